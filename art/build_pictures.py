@@ -6,10 +6,11 @@ import re
 import shutil
 import subprocess
 from concurrent.futures import ThreadPoolExecutor
+from itertools import product
 from pathlib import Path
 
 import numpy as np
-from PIL import Image
+from PIL import Image, ImageOps
 
 ART = Path(__file__).resolve().parent
 ASSETS = ART.parent / "assets"
@@ -19,7 +20,7 @@ HERO = (303, 303)
 ENEMY = (300, 300)
 
 # File under assets/: its drawing in art/pictures/ and its size in pixels.
-PICTURES = {
+HEROES = {
     "img/tekko.png": ("heroes/knife-thrower", HERO),
     "img/tekko-profile.png": ("heroes/knife-thrower-running", HERO),
     "img/flapp_small.png": ("heroes/hen", HERO),
@@ -35,6 +36,9 @@ PICTURES = {
     "img/small_profile.png": ("heroes/zombie-running", HERO),
     "img/small_joker.png": ("heroes/jester", HERO),
     "img/joker_profile_small.png": ("heroes/jester-running", HERO),
+}
+
+PICTURES = {
     "img/red.png": ("enemies/biter", ENEMY),
     "img/blue.png": ("enemies/frog", ENEMY),
     "img/Pink.png": ("enemies/brute", (540, 540)),
@@ -106,6 +110,7 @@ EMITTERS = {
 }
 
 CARD_EDGE = "#2aa9ff"
+HERO_RIM = 6  # pixels
 
 
 def render(svg, size):
@@ -148,11 +153,28 @@ def deband(image):
     return Image.fromarray(dithered.astype(np.uint8))
 
 
+def add_rim(image, width):
+    """Grows the picture by a white rim, which makes the player the easiest thing to find in a dark arena."""
+    image = ImageOps.expand(image, width)
+    alpha = np.asarray(image.getchannel("A"))
+    offsets = product(range(-width, width + 1), repeat=2)
+    grown = np.max([np.roll(alpha, by, axis=(0, 1)) for by in offsets if np.hypot(*by) < width + 0.3], axis=0)
+    rim = Image.new("RGBA", image.size, "white")
+    rim.putalpha(Image.fromarray(grown))
+    return Image.alpha_composite(rim, image)
+
+
 def read_frames(sheet):
     """The sheet's frame table as {name: (x, y, width, height)}."""
     table = (FRAME_TABLES / f"{sheet}.inc").read_text()
     rows = re.findall(r'^\s*\{"([^"]+)",([\d, ]+)\},', table, re.MULTILINE)
     return {name: tuple(map(int, numbers.split(","))) for name, numbers in rows}
+
+
+def build_hero(name):
+    drawing, (width, height) = HEROES[name]
+    hero = draw(drawing, (width - 2 * HERO_RIM, height - 2 * HERO_RIM))
+    save(add_rim(hero, HERO_RIM), name)
 
 
 def build_picture(name):
@@ -180,7 +202,13 @@ def build_emitter(directory):
 def main():
     if unplaced := set(FRAMES).difference(*map(read_frames, SHEETS)):
         raise SystemExit(f"no frame table has: {', '.join(sorted(unplaced))}")
-    work = [(build_background, BACKGROUNDS), (build_sheet, SHEETS), (build_picture, PICTURES), (build_emitter, EMITTERS)]
+    work = [
+        (build_background, BACKGROUNDS),
+        (build_sheet, SHEETS),
+        (build_hero, HEROES),
+        (build_picture, PICTURES),
+        (build_emitter, EMITTERS),
+    ]
     with ThreadPoolExecutor() as pool:
         for job in [pool.submit(build, name) for build, names in work for name in names]:
             job.result()
