@@ -1,0 +1,12 @@
+# Every library comes from a Debian package that scripts/setup names.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(box2d 2.4 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(OpenSSL REQUIRED)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2>=2.26 SDL2_image SDL2_mixer SDL2_ttf)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(GUMBO REQUIRED IMPORTED_TARGET gumbo)
+pkg_check_modules(MOSQUITTO REQUIRED IMPORTED_TARGET libmosquitto)
+pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)

@@ -1,0 +1,139 @@
+#include "platform/display/painter.hpp"
+
+#include "platform/display/group.hpp"
+
+namespace platform {
+namespace {
+
+Vertex vertexAt(Vec2 pixel, Pixel color, Vec2 texture = {}) {
+  return {float(pixel.x), float(pixel.y), color, float(texture.x), float(texture.y)};
+}
+
+Pixel transparent(Pixel color) { return {color.red, color.green, color.blue, 0}; }
+
+/// Traces a rounded rectangle at chosen distances from its edge. All its rings have the same number
+/// of points, so that any two can be joined into a band.
+class Contour {
+ public:
+  Contour(const Transform& toPixels, const Bounds& area, double radius)
+      : toPixels_(toPixels),
+        area_(area),
+        radius_(std::min({radius, area.width() / 2, area.height() / 2})),
+        scale_(std::sqrt(std::abs(cross(toPixels.xAxis, toPixels.yAxis)))),
+        arcSteps_(static_cast<int>(std::ceil(1.5 * std::sqrt(radius_ * scale_)))) {}
+
+  /// Half a pixel in the shape's units: an edge fades out from that far inside to that far outside.
+  double feather() const { return scale_ > 0 ? 0.5 / scale_ : 0; }
+
+  std::vector<Vertex> ring(double outset, Pixel color) const {
+    const double radius = radius_ > 0 ? std::max(radius_ + outset, 0.0) : 0;
+    const Vec2 reach{std::max(area_.width() / 2 + outset - radius, 0.0),
+                     std::max(area_.height() / 2 + outset - radius, 0.0)};
+    std::vector<Vertex> points;
+    double angle = 0;
+    for (const Vec2 side : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}}) {
+      const Vec2 pivot = area_.centre() + Vec2{reach.x * side.x, reach.y * side.y};
+      for (int step = 0; step <= arcSteps_; ++step) {
+        const Vec2 spoke = unitVector(angle + 90.0 * step / std::max(arcSteps_, 1));
+        points.push_back(vertexAt(toPixels_(pivot + spoke * radius), color));
+      }
+      angle += 90;
+    }
+    return points;
+  }
+
+ private:
+  Transform toPixels_;
+  Bounds area_;
+  double radius_;
+  double scale_;
+  int arcSteps_;
+};
+
+}  // namespace
+
+Pixel toPixel(const Color& color, double opacity) {
+  const auto byte = [](double level) { return std::uint8_t(std::lround(std::clamp(level, 0.0, 1.0) * 255)); };
+  return {byte(color.red), byte(color.green), byte(color.blue), byte(color.alpha * opacity)};
+}
+
+Painter::Painter(Canvas& canvas, const Transform& contentToPixels, const Bounds& screen)
+    : canvas_(canvas), contentToPixels_(contentToPixels), visible_(contentToPixels(screen)) {
+  const auto edge = [](double pixels) { return static_cast<int>(std::lround(pixels)); };
+  const int left = edge(visible_.left);
+  const int top = edge(visible_.top);
+  canvas_.begin({left, top, edge(visible_.right) - left, edge(visible_.bottom) - top});
+}
+
+void Painter::paintTree(const Node& root) {
+  paint(root, root.parent() ? contentToPixels_ * root.parent()->toContent() : contentToPixels_, 1);
+  flush();
+}
+
+void Painter::paint(const Node& node, const Transform& parentToPixels, double parentOpacity) {
+  if (node.visible && node.alpha > 0) {
+    node.paint(*this, parentToPixels * node.toParent(), parentOpacity * node.alpha);
+  }
+}
+
+bool Painter::shows(const Bounds& pixels) const {
+  return pixels.right >= visible_.left && pixels.left <= visible_.right && pixels.bottom >= visible_.top &&
+         pixels.top <= visible_.bottom;
+}
+
+void Painter::use(const Texture* texture, Blend blend) {
+  if (texture == texture_ && blend == blend_) return;
+  flush();
+  texture_ = texture;
+  blend_ = blend;
+}
+
+void Painter::quad(const Transform& toPixels, const Bounds& area, Pixel color, const Bounds& part) {
+  const Vertex topLeft = vertexAt(toPixels(Vec2{area.left, area.top}), color, {part.left, part.top});
+  const Vertex topRight = vertexAt(toPixels(Vec2{area.right, area.top}), color, {part.right, part.top});
+  const Vertex bottomRight =
+      vertexAt(toPixels(Vec2{area.right, area.bottom}), color, {part.right, part.bottom});
+  const Vertex bottomLeft = vertexAt(toPixels(Vec2{area.left, area.bottom}), color, {part.left, part.bottom});
+  batch_.insert(batch_.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
+}
+
+void Painter::fillRounded(const Transform& toPixels, const Bounds& area, double radius, Pixel color) {
+  use(nullptr);
+  if (radius == 0 && toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0) {
+    // Upright edges stay hard, so that rectangles that meet leave no seam.
+    quad(toPixels, area, color);
+    return;
+  }
+  const Contour contour(toPixels, area, radius);
+  const Ring inner = contour.ring(-contour.feather(), color);
+  for (std::size_t i = 2; i < inner.size(); ++i)
+    batch_.insert(batch_.end(), {inner[0], inner[i - 1], inner[i]});
+  band(inner, contour.ring(contour.feather(), transparent(color)));
+}
+
+void Painter::strokeRounded(const Transform& toPixels, const Bounds& area, double radius, double width,
+                            Pixel color) {
+  use(nullptr);
+  const Contour contour(toPixels, area, radius);
+  const double solid = std::max(width / 2 - contour.feather(), 0.0);
+  const double faded = width / 2 + contour.feather();
+  const Ring inner = contour.ring(-solid, color);
+  const Ring outer = contour.ring(solid, color);
+  band(contour.ring(-faded, transparent(color)), inner);
+  band(inner, outer);
+  band(outer, contour.ring(faded, transparent(color)));
+}
+
+void Painter::band(const Ring& inner, const Ring& outer) {
+  for (std::size_t i = 0; i < inner.size(); ++i) {
+    const std::size_t next = (i + 1) % inner.size();
+    batch_.insert(batch_.end(), {inner[i], outer[i], outer[next], inner[i], outer[next], inner[next]});
+  }
+}
+
+void Painter::flush() {
+  if (!batch_.empty()) canvas_.draw(batch_, texture_, blend_);
+  batch_.clear();
+}
+
+}  // namespace platform

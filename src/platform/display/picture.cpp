@@ -1,0 +1,104 @@
+#include "platform/display/picture.hpp"
+
+#include <fmt/format.h>
+
+#include "platform/core/system.hpp"
+
+namespace platform {
+namespace {
+
+std::vector<Bitmap> only(Bitmap bitmap) {
+  std::vector<Bitmap> list;
+  list.push_back(std::move(bitmap));
+  return list;
+}
+
+int halvingsFor(PixelSize size, Size shown) {
+  constexpr int smallestSide = 4;
+  int halvings = 0;
+  while (size.width >= 2 * shown.width && size.height >= 2 * shown.height &&
+         std::min(size.width, size.height) >= 2 * smallestSide) {
+    size = {size.width / 2, size.height / 2};
+    ++halvings;
+  }
+  return halvings;
+}
+
+}  // namespace
+
+Picture::Picture(std::string name, Source source, std::size_t index)
+    : name_(std::move(name)), source_(std::move(source)), index_(index) {}
+
+Picture::Picture(Bitmap bitmap) {
+  bitmap.bleedEdges();
+  source_ = std::async(std::launch::deferred, only, std::move(bitmap));
+}
+
+const Texture& Picture::texture(Canvas& canvas, Size shown, double brightness) const {
+  const int halvings = halvingsFor(bitmap().size(), shown);
+  for (const Variant& variant : variants_) {
+    if (variant.halvings == halvings && variant.brightness == brightness) return *variant.texture;
+  }
+
+  const bool unchanged = halvings == 0 && brightness == 0;
+  Bitmap changed;
+  if (!unchanged) {
+    changed = halvings == 0 ? bitmap() : bitmap().halved();
+    for (int i = 1; i < halvings; ++i) changed = changed.halved();
+    changed.bleedEdges();
+    if (brightness != 0) changed.brighten(brightness);
+  }
+  variants_.push_back({halvings, brightness, canvas.upload(unchanged ? bitmap() : changed)});
+  return *variants_.back().texture;
+}
+
+Pictures::Pictures(const ImageCodec& codec, std::filesystem::path directory, bool decodeAhead)
+    : codec_(codec),
+      directory_(std::move(directory)),
+      ahead_(decodeAhead ? std::launch::async : std::launch::deferred) {}
+
+const Picture& Pictures::load(std::string_view path) { return find(path, std::launch::deferred); }
+
+const Picture& Pictures::preload(std::string_view path) { return find(path, ahead_); }
+
+const Picture& Pictures::find(std::string_view path, std::launch policy) {
+  if (const auto known = pictures_.find(path); known != pictures_.end()) return known->second;
+
+  const auto decode = [&codec = codec_, file = locate(path)] {
+    Bitmap bitmap = codec.decode(file);
+    bitmap.bleedEdges();
+    return only(std::move(bitmap));
+  };
+  return pictures_.emplace(path, Picture(std::string(path), std::async(policy, decode), 0)).first->second;
+}
+
+const ImageSheet& Pictures::loadSheet(std::string_view path, std::span<const SheetFrame> frames) {
+  if (const auto known = sheets_.find(path); known != sheets_.end()) return known->second;
+
+  const auto decode = [&codec = codec_, file = locate(path),
+                       table = std::vector(frames.begin(), frames.end())] {
+    const Bitmap whole = codec.decode(file);
+    std::vector<Bitmap> parts;
+    for (const SheetFrame& frame : table) {
+      const PixelRect area{frame.x, frame.y, frame.width, frame.height};
+      if (!whole.contains(area)) {
+        throw ResourceError(fmt::format("{} is too small to hold all its frames", file.string()));
+      }
+      parts.emplace_back(whole.cut(area)).bleedEdges();
+    }
+    return parts;
+  };
+  const Picture::Source source = std::async(ahead_, decode);
+  ImageSheet sheet;
+  for (const SheetFrame& frame : frames) sheet.emplace_back(std::string(frame.name), source, sheet.size());
+  return sheets_.emplace(path, std::move(sheet)).first->second;
+}
+
+std::filesystem::path Pictures::locate(std::string_view path) const {
+  std::filesystem::path file = directory_ / path;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) throw ResourceError(file.string() + " not found");
+  return file;
+}
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <filesystem>
+#include <future>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/display/canvas.hpp"
+
+namespace platform {
+
+/// A bitmap together with the textures made from it. It is decoded when its pixels are first needed.
+class Picture {
+ public:
+  /// The pictures of one file: itself, or the frames of a sheet.
+  using Source = std::shared_future<std::vector<Bitmap>>;
+
+  Picture(std::string name, Source source, std::size_t index);
+  explicit Picture(Bitmap bitmap);
+
+  /// The resource path or frame name.
+  const std::string& name() const { return name_; }
+  /// Throws ResourceError when the file is broken.
+  const Bitmap& bitmap() const { return source_.get()[index_]; }
+  /// The texture for showing the whole picture on that many pixels. It is made from a reduced copy
+  /// where the picture is much larger, since filtering alone would skip pixels.
+  const Texture& texture(Canvas& canvas, Size shown, double brightness = 0) const;
+
+ private:
+  struct Variant {
+    int halvings = 0;
+    double brightness = 0;
+    std::unique_ptr<Texture> texture;
+  };
+
+  std::string name_;
+  Source source_;
+  std::size_t index_ = 0;
+  mutable std::vector<Variant> variants_;
+};
+
+struct SheetFrame {
+  std::string_view name;
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+/// The frames of a sheet in the order of its table. Each is a picture of its own, so filtering
+/// cannot bleed from one into the next.
+using ImageSheet = std::vector<Picture>;
+
+/// The pictures of the resource directory, each decoded once per run.
+class Pictures {
+ public:
+  /// Without `decodeAhead` nothing is decoded until it is drawn, which suits a run that seldom draws.
+  Pictures(const ImageCodec& codec, std::filesystem::path directory, bool decodeAhead);
+
+  /// The picture lives as long as this object. Throws ResourceError when there is no such file.
+  const Picture& load(std::string_view path);
+  /// Like `load`, but decodes a large picture in the background before anyone waits for it.
+  const Picture& preload(std::string_view path);
+  /// Decodes in the background too.
+  const ImageSheet& loadSheet(std::string_view path, std::span<const SheetFrame> frames);
+
+ private:
+  const Picture& find(std::string_view path, std::launch policy);
+  std::filesystem::path locate(std::string_view path) const;
+
+  const ImageCodec& codec_;
+  std::filesystem::path directory_;
+  std::launch ahead_;
+  std::map<std::string, Picture, std::less<>> pictures_;
+  std::map<std::string, ImageSheet, std::less<>> sheets_;
+};
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#include "platform/sdl/sdl_backend.hpp"
+
+#include "platform/sdl/sdl_images.hpp"
+#include "platform/sdl/sdl_loop.hpp"
+#include "platform/sdl/sdl_mixer.hpp"
+#include "platform/sdl/sdl_typesetter.hpp"
+#include "platform/sdl/sdl_window.hpp"
+
+namespace platform {
+
+SdlBackend::SdlBackend(WindowConfig config)
+    : config_(std::move(config)),
+      images_(std::make_unique<SdlImages>()),
+      typesetter_(std::make_unique<SdlTypesetter>()),
+      mixer_(std::make_unique<SdlMixer>(!config_.headless)) {}
+
+SdlBackend::~SdlBackend() = default;
+
+Canvas& SdlBackend::canvas() { return window(); }
+
+PixelSize SdlBackend::windowSize() { return config_.headless ? config_.size : window().pixelSize(); }
+
+void SdlBackend::keepAwake(bool awake) {
+  awake_ = awake;
+  if (window_) awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+bool SdlBackend::setClipboard(const std::string& text) {
+  window();
+  return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+std::string SdlBackend::clipboard() {
+  window();
+  return Owned<char, SDL_free>(SDL_GetClipboardText()).get();
+}
+
+void SdlBackend::run(Platform& platform) { SdlLoop(platform, window()).run(); }
+
+SdlWindow& SdlBackend::window() {
+  if (!window_) {
+    window_ = std::make_unique<SdlWindow>(config_);
+    keepAwake(awake_);
+  }
+  return *window_;
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/backend.hpp"
+
+namespace platform {
+
+class Platform;
+class SdlWindow;
+
+struct WindowConfig {
+  std::string title;
+  PixelSize size{1280, 720};
+  bool fullscreen = false;
+  /// Needs no display and makes no sound.
+  bool headless = false;
+};
+
+/// The desktop. Its window opens when it is first needed, so that loading can begin beforehand.
+class SdlBackend final : public Backend {
+ public:
+  explicit SdlBackend(WindowConfig config);
+  ~SdlBackend() override;
+
+  Canvas& canvas() override;
+  Typesetter& typesetter() override { return *typesetter_; }
+  Mixer& mixer() override { return *mixer_; }
+  const ImageCodec& images() const override { return *images_; }
+  bool hasWindow() const override { return !config_.headless; }
+  PixelSize windowSize() override;
+  void keepAwake(bool awake) override;
+  bool setClipboard(const std::string& text) override;
+  std::string clipboard();
+
+  /// Runs the platform in real time until the window is closed or an exit is requested, and sends it
+  /// the system events from the start to the exit.
+  void run(Platform& platform);
+
+ private:
+  SdlWindow& window();
+
+  WindowConfig config_;
+  bool awake_ = false;
+  std::unique_ptr<ImageCodec> images_;
+  std::unique_ptr<Typesetter> typesetter_;
+  std::unique_ptr<Mixer> mixer_;
+  std::unique_ptr<SdlWindow> window_;
+};
+
+}  // namespace platform

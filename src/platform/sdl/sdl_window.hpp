@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/display/canvas.hpp"
+#include "platform/sdl/sdl_backend.hpp"
+#include "platform/sdl/sdl_support.hpp"
+
+namespace platform {
+
+/// A window and its renderer. A headless one draws the same pixels without a display.
+class SdlWindow final : public Canvas {
+ public:
+  /// Throws std::runtime_error when there is no usable display.
+  explicit SdlWindow(const WindowConfig& config);
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  std::unique_ptr<Texture> upload(const Bitmap& bitmap) override;
+  void begin(const PixelRect& area) override;
+  void draw(std::span<const Vertex> triangles, const Texture* texture, Blend blend) override;
+  Bitmap capture(PixelSize size, const std::function<void()>& paint) override;
+
+  void present();
+  PixelSize pixelSize() const;
+  /// What the mouse is measured in; on a dense display it is less than the pixels.
+  PixelSize pointSize() const;
+
+ private:
+  struct Video {
+    explicit Video(bool headless);
+    ~Video();
+  };
+
+  Video video_;
+  Owned<SDL_Window, SDL_DestroyWindow> window_;
+  Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+};
+
+}  // namespace platform
