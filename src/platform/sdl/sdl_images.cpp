@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include "platform/core/system.hpp"
 #include "platform/sdl/sdl_support.hpp"
@@ -15,6 +16,25 @@ Surface viewOf(const Bitmap& bitmap) {
                                                     bitmap.height(), 32, pitchOf(bitmap), pixelFormat));
 }
 
+ResourceError unreadable(const std::filesystem::path& file, std::string_view reason) {
+  return ResourceError(fmt::format("{} is no readable picture: {}", file.string(), reason));
+}
+
+/// Through SDL_image the pixels would be copied once more, and errors printed behind our back.
+Bitmap decodePng(const std::filesystem::path& file) {
+  constexpr png_uint_32 longestSide = 8192;
+  png_image image{.version = PNG_IMAGE_VERSION};
+  const Owned<png_image, png_image_free> reading(&image);
+  if (!png_image_begin_read_from_file(&image, file.c_str())) throw unreadable(file, image.message);
+  if (std::max(image.width, image.height) > longestSide) throw unreadable(file, "too large");
+
+  image.format = PNG_FORMAT_RGBA;
+  Bitmap bitmap({static_cast<int>(image.width), static_cast<int>(image.height)});
+  if (!png_image_finish_read(&image, nullptr, &bitmap.at(0, 0), 0, nullptr))
+    throw unreadable(file, image.message);
+  return bitmap;
+}
+
 }  // namespace
 
 Bitmap toBitmap(SDL_Surface& surface) {
@@ -24,13 +44,13 @@ Bitmap toBitmap(SDL_Surface& surface) {
   return bitmap;
 }
 
-// The decoders would otherwise set themselves up on first use, which is not safe on several threads.
-SdlImages::SdlImages() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+// The decoder would otherwise set itself up on first use, which is not safe on several threads.
+SdlImages::SdlImages() { IMG_Init(IMG_INIT_JPG); }
 
 Bitmap SdlImages::decode(const std::filesystem::path& file) const {
+  if (file.extension() == ".png") return decodePng(file);
   const Surface surface(IMG_Load(file.c_str()));
-  if (!surface)
-    throw ResourceError(fmt::format("{} is no readable picture: {}", file.string(), IMG_GetError()));
+  if (!surface) throw unreadable(file, IMG_GetError());
   return toBitmap(*surface);
 }
 
