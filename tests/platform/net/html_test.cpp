@@ -1,0 +1,39 @@
+#include "platform/net/html.hpp"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+namespace platform {
+namespace {
+
+std::string outline(const HtmlNode& node) {
+  if (node.isText()) return "'" + node.text + "'";
+  std::string text = node.tag;
+  for (const auto& [name, value] : node.attributes) text += fmt::format(" {}={}", name, value);
+  text += '(';
+  for (const HtmlNode& child : node.children) text += outline(child);
+  return text + ')';
+}
+
+std::string repeated(std::string_view pattern, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += fmt::format(fmt::runtime(pattern), i);
+  return text;
+}
+
+TEST(Html, KeepsThePagesOwnElementsAsItSpellsThem) {
+  EXPECT_EQ(outline(parseHtml("<DIV Id=a&amp;b>x &lt; y<img src='p'/><!-- c --><My-Tag on>z</My-Tag></DIV>")),
+            "#document(DIV Id=a&b('x < y'img src=p()My-Tag on=('z')))");
+  EXPECT_EQ(outline(parseHtml("<html><body><p>cut <a href=\"x")), "#document(html(body(p('cut '))))");
+  EXPECT_EQ(outline(parseHtml("")), "#document()");
+}
+
+TEST(Html, HostilePagesGiveSmallTrees) {
+  for (const std::string& page :
+       {repeated("<div>", 500'000), "<p>" + repeated("<b id={}>", 1900) + repeated("<p>x", 1900)}) {
+    EXPECT_LT(outline(parseHtml(page)).size(), 20'000);
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,132 @@
+#include "platform/net/http.hpp"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "platform/net/tcp_probe.hpp"
+#include "support/http_server.hpp"
+#include "support/test_platform.hpp"
+
+namespace platform {
+namespace {
+
+using namespace test;
+using namespace testing;
+using Phase = DownloadEvent::Phase;
+
+struct Http : Test {
+  std::vector<DownloadEvent> download(const std::string& path) {
+    std::vector<DownloadEvent> events;
+    http.download(owner, server.url(path), file,
+                  [&](const DownloadEvent& event) { events.push_back(event); });
+    settle(http);
+    return events;
+  }
+
+  std::string saved() const {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  HttpServer server;
+  TestPlatform app;
+  HttpClient http{app.platform.overlay, {.silence = 60s, .answerBytes = 100'000, .downloadBytes = 500'000}};
+  Owner owner;
+  std::filesystem::path file = app.scratch.path() / "picture.png";
+};
+
+TEST_F(Http, SendsMethodHeadersAndBodyAndGivesStatusAndText) {
+  server.serve("/post", {"refused", 403});
+  const std::string body("--b\r\n\0\xff", 7);
+  const HttpResponse response = http.fetch(
+      {server.url("/post?a=%20"), "POST", {{"Content-Type", "multipart/form-data; boundary=b"}}, body});
+
+  EXPECT_THAT(response, FieldsAre(403, "refused", "", "HTTP status 403"));
+  EXPECT_THAT(
+      server.requests(),
+      ElementsAre(FieldsAre("POST", "/post?a=%20", "/post",
+                            Contains(Pair("content-type", "multipart/form-data; boundary=b")), body)));
+}
+
+TEST_F(Http, AnswersInALaterFrameUnlessTheOwnerHasEnded) {
+  server.serve("/old", redirectTo("/new"));
+  server.serve("/new", {"hello"});
+  std::vector<std::string> answers;
+  const auto note = [&](const HttpResponse& response) { answers.push_back(response.text); };
+  http.request(Owner(), {server.url("/new")}, note);
+  http.request(owner, {server.url("/old")}, note);
+
+  EXPECT_THAT(answers, IsEmpty());
+  while (http.busy()) app.run();
+  EXPECT_THAT(answers, ElementsAre("hello"));
+}
+
+TEST_F(Http, BrokenOrForbiddenExchangesGiveNoAnswer) {
+  const DeadPort dead;
+  const HttpServer untrusted(HttpServer::Scheme::https);
+  std::ofstream(file) << "private";
+  server.serve("/cut", {.body = "half", .delivery = Delivery::cutOff});
+  server.serve("/endless", {.body = std::string(4096, 'x'), .delivery = Delivery::endless});
+  server.serve("/loop", redirectTo("/loop"));
+  server.serve("/local", redirectTo("file://" + file.string()));
+
+  for (const auto& [request, reason] :
+       {std::pair<HttpRequest, const char*>{{dead.url()}, "connect"},
+        {{untrusted.url()}, "certificate"},
+        {{server.url("/cut")}, "partial"},
+        {{server.url("/endless")}, "too long"},
+        {{server.url("/loop")}, "redirects"},
+        {{server.url("/local")}, "protocol"},
+        {{"file://" + file.string()}, "well-formed"},
+        {{.url = server.url(), .headers = {{"A", "b\r\nInjected: c"}}}, "well-formed"}}) {
+    std::vector<HttpResponse> responses{http.fetch(request)};
+    http.request(owner, request, [&](const HttpResponse& response) { responses.push_back(response); });
+    settle(http);
+    EXPECT_THAT(responses, AllOf(SizeIs(2), Each(FieldsAre(0, "", "", HasSubstr(reason))))) << request.url;
+  }
+}
+
+TEST_F(Http, GivesUpOnASilentServer) {
+  server.serve("/", {.delivery = Delivery::silent});
+  for (const HttpLimits& limits : {HttpLimits{.silence = 1s, .total = 1h}, {.silence = 1h, .total = 50ms}}) {
+    EXPECT_THAT(HttpClient(app.platform.overlay, limits).fetch({server.url()}).error, HasSubstr("Timeout"));
+  }
+}
+
+TEST_F(Http, DownloadReportsItsCourseAndSavesTheFile) {
+  const std::string picture(300'000, 'p');
+  server.serve("/sized", {picture});
+  const auto events = download("/sized");
+  ASSERT_GE(events.size(), 3);
+  EXPECT_THAT(events.front(), FieldsAre(Phase::began, 0, 300'000));
+  EXPECT_THAT(events[1], FieldsAre(Phase::progress, Gt(0), 300'000));
+  EXPECT_THAT(events.back(), FieldsAre(Phase::ended, 300'000, 300'000));
+  EXPECT_EQ(saved(), picture);
+
+  server.serve("/empty", {});
+  EXPECT_THAT(download("/empty"), ElementsAre(FieldsAre(Phase::began, 0, 0), FieldsAre(Phase::ended, 0, 0)));
+}
+
+TEST_F(Http, FailedDownloadLeavesTheDirectoryAsItWas) {
+  std::ofstream(file) << "earlier";
+  server.serve("/cut", {.body = "half", .delivery = Delivery::cutOff});
+  server.serve("/endless", {.body = std::string(4096, 'x'), .delivery = Delivery::endless});
+  for (const char* path : {"/cut", "/endless", "/missing"}) {
+    EXPECT_EQ(download(path).back().phase, Phase::failed) << path;
+    EXPECT_EQ(saved(), "earlier");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app.scratch.path()), {}), 1);
+  }
+
+  server.serve("/fine", {"picture"});
+  file = app.scratch.path() / "no such folder" / "picture.png";
+  EXPECT_EQ(download("/fine").back().phase, Phase::failed);
+}
+
+TEST_F(Http, ProbeTellsWhetherAPortTakesConnections) {
+  EXPECT_TRUE(canConnect("127.0.0.1", server.port(), 60s));
+  EXPECT_FALSE(canConnect("127.0.0.1", DeadPort().port(), 60s));
+}
+
+}  // namespace
+}  // namespace platform
