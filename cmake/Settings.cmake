@@ -7,6 +7,11 @@ find_file(SKARNEL_FONT_FILE OCRABold.ttf PATHS /usr/share/fonts /usr/local/share
 
 # --- The game ---
 
+# The saved record's passphrase is the HMAC-MD5 of the message under the key, in hexadecimal. A build
+# with other values cannot read this one's records.
+set(SKARNEL_SAVE_HMAC_KEY "orb" CACHE STRING "The HMAC key of the saved record's passphrase")
+set(SKARNEL_SAVE_HMAC_MESSAGE "slot" CACHE STRING "The message of the saved record's passphrase")
+
 # --- The SDK: its ad and catalogue service ---
 
 # --- The SDK: the social network and the message broker ---
