@@ -12,6 +12,15 @@ find_file(SKARNEL_FONT_FILE OCRABold.ttf PATHS /usr/share/fonts /usr/local/share
 set(SKARNEL_SAVE_HMAC_KEY "orb" CACHE STRING "The HMAC key of the saved record's passphrase")
 set(SKARNEL_SAVE_HMAC_MESSAGE "slot" CACHE STRING "The message of the saved record's passphrase")
 
+set(SKARNEL_SOCIAL_APP_ID "skarnel" CACHE STRING "The game's identifier at the social network")
+
+# SKARNEL_ANDROID_BOARD_TEKKO and so on, and SKARNEL_ANDROID_BOARD_ALL for the board of all heroes.
+foreach(board tekko flappy vader brusk ironman spiderman zombie joker all)
+  string(TOUPPER "SKARNEL_ANDROID_BOARD_${board}" setting)
+  set(${setting} "skarnel_${board}" CACHE STRING "The identifier of the leaderboard '${board}' on Android")
+  list(APPEND android_board_settings ${setting})
+endforeach()
+
 # --- The SDK: its ad and catalogue service ---
 
 # --- The SDK: the social network and the message broker ---
