@@ -24,3 +24,24 @@ endforeach()
 # --- The SDK: its ad and catalogue service ---
 
 # --- The SDK: the social network and the message broker ---
+
+set(ZELVAN_SOCIAL_DOMAIN "twitter.example" CACHE STRING
+    "The social network's domain, in lower case; an authorisation that leaves it is cancelled")
+set(ZELVAN_SOCIAL_REST_BASE "https://api.twitter.example/1.1/" CACHE STRING
+    "The base address of the social network's REST interface")
+set(ZELVAN_SOCIAL_REQUEST_TOKEN_ADDRESS "https://api.twitter.example/oauth/request_token" CACHE STRING
+    "Where an authorisation gets its request token")
+set(ZELVAN_SOCIAL_AUTHORIZE_ADDRESS "https://api.twitter.example/oauth/authorize" CACHE STRING
+    "The authorisation page")
+set(ZELVAN_SOCIAL_ACCESS_TOKEN_ADDRESS "https://api.twitter.example/oauth/access_token" CACHE STRING
+    "Where an authorisation gets its access token")
+set(ZELVAN_SOCIAL_NONCE_KEY "quvern" CACHE STRING "The HMAC key that OAuth nonces are made with")
+
+# The maker's application, as which the promotional posting speaks. The defaults are placeholders.
+set(ZELVAN_SOCIAL_CONSUMER_KEY "PlaceholderConsumerKey" CACHE STRING "The application's OAuth consumer key")
+set(ZELVAN_SOCIAL_CONSUMER_SECRET "PlaceholderConsumerSecret000000000000000000" CACHE STRING
+    "The application's OAuth consumer secret")
+set(ZELVAN_SOCIAL_CALLBACK_ADDRESS "https://www.zelvan.example/" CACHE STRING
+    "The application's OAuth callback address")
+
+set(ZELVAN_BROKER_HOST "broker.zelvan.example" CACHE STRING "The message broker of rooms that name none")
