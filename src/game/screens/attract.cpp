@@ -51,6 +51,7 @@ Attract::Attract(Scene& scene, const GameState& gamestate)
                           {100, 100})),
       alertmark_(addText(scene.view, markHome(screen_), "!", {gamestate.font, 90, palette::orange})) {
   menuhero_.fill.color = grey(0.9);
+  menuenemy_.tag = menuEnemyTag;
   alertmark_.alpha = 0;
 
   // Just below the screen, to catch the chips.
@@ -157,7 +158,7 @@ void Attract::throwStar() {
   body.applyAngularImpulse(-10.06);
 
   star.onCollision = [this](const Contact& contact) {
-    if (&contact.other != &menuenemy_) return;
+    if (contact.other.tag != menuEnemyTag) return;
     if (menuenemy_.alpha == 1) scene_.timers.after(owner_, 1ms, [this] { burst(); });
     menuenemy_.alpha = 0;
   };

@@ -6,6 +6,9 @@
 
 namespace game {
 
+/// The `Node::tag` of the animation's enemy. The tags of the level count up from 1.
+inline constexpr int menuEnemyTag = -1;
+
 /// The chase that plays in a loop along the bottom edge of the title menu: the hero runs from an enemy,
 /// comes back behind it and bursts it with a shuriken.
 class Attract {
