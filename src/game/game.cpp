@@ -1,5 +1,6 @@
 #include "game/game.hpp"
 
+#include "game/level/level_scene.hpp"
 #include "game/screens/gameover.hpp"
 #include "game/screens/menu.hpp"
 #include "game/screens/settings.hpp"
@@ -57,6 +58,7 @@ void Game::addScenes() {
   scenes.add("settings", [this] { return std::make_unique<SettingsScene>(platform_, gamestate_); });
   scenes.add("gameover",
              [this] { return std::make_unique<GameOverScene>(platform_, gamestate_, services_); });
+  addLevelScenes(platform_, gamestate_);
 }
 
 void Game::onSystemEvent(SystemEvent event) {

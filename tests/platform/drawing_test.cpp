@@ -178,7 +178,8 @@ EmitterParams redSquares(std::initializer_list<std::pair<const std::string, doub
 
 TEST_F(Drawing, GravityParticlesFlyChangeColourPauseAndDieOut) {
   auto& emitter = scene.view.add<Emitter>(
-      redSquares({{"speed", 400}, {"gravityy", 800}, {"finishColorRed", 0}, {"finishColorBlue", 1}}), 1);
+      redSquares({{"speed", 400}, {"gravityy", 800}, {"finishColorRed", 0}, {"finishColorBlue", 1}}),
+      Random(1));
   emitter.moveTo({500, 500});
   runFor(2s);
   EXPECT_NEAR(emitter.particleCount(), 60, 1);
@@ -205,7 +206,7 @@ TEST_F(Drawing, RadialParticlesCircleAndCanAddTheirLight) {
                                            {"rotatePerSecond", 180},
                                            {"blendFuncSource", 770},
                                            {"blendFuncDestination", 1}});
-  scene.view.add<Emitter>(params, 1).moveTo({500, 500});
+  scene.view.add<Emitter>(params, Random(1)).moveTo({500, 500});
   runFor(2s);
   EXPECT_THAT(pixelAt({500, 700}), Looks(Pixel{255, 0, 255}));
   EXPECT_THAT(pixelAt({500, 300}), Looks(blue));

@@ -9,7 +9,20 @@
 
 namespace game {
 
-enum class Typ { none, player, enemy, ground, mini, wall, jumppoint, powerup, bullet, collectable, particle, boom };
+enum class Typ {
+  none,
+  player,
+  enemy,
+  ground,
+  mini,
+  wall,
+  jumppoint,
+  powerup,
+  bullet,
+  collectable,
+  particle,
+  boom
+};
 
 /// An enemy's kind (none for the plain red one), or a block's peculiarity. Lava counts as a ghost.
 enum class Subtyp { none, frog, big, ghost, thief, gentleman, wall, tak, plat };
@@ -36,7 +49,9 @@ struct Actor : platform::Shape {
   platform::Timer timer;
 };
 
-inline Actor* asActor(platform::Node& node) { return node.tag == actorTag ? static_cast<Actor*>(&node) : nullptr; }
+inline Actor* asActor(platform::Node& node) {
+  return node.tag == actorTag ? static_cast<Actor*>(&node) : nullptr;
+}
 
 inline Typ typOf(platform::Node& node) {
   const Actor* actor = asActor(node);

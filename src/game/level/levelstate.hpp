@@ -36,8 +36,8 @@ struct LevelTimers {
   platform::Timer speedtimer;
 
   void forEach(void (platform::Timer::*action)() const) const {
-    for (const auto* timer : {&spawntimer, &difficultytimer, &poweruptimer, &lasertimer, &sawtimer, &reloadingtimer,
-                              &shieldtimer, &speedtimer}) {
+    for (const auto* timer : {&spawntimer, &difficultytimer, &poweruptimer, &lasertimer, &sawtimer,
+                              &reloadingtimer, &shieldtimer, &speedtimer}) {
       (timer->*action)();
     }
   }

@@ -7,7 +7,9 @@ namespace game {
 using namespace platform;
 
 Player::Player(Group& parent, int ammo)
-    : Actor(parent, {contentCentre.x, 100}, {101, 101}, Typ::player), Walker{.maxspeed = usualSpeed}, ammo(ammo) {
+    : Actor(parent, {contentCentre.x, 100}, {101, 101}, Typ::player),
+      Walker{.maxspeed = usualSpeed},
+      ammo(ammo) {
   active = true;
 }
 
@@ -18,9 +20,12 @@ void makePlayer(LevelState& level) {
 
   auto& player = level.sceneview.add<Player>(hero.ammo);
   player.fill.picture = level.frontimage;
-  level.physics.addBody(
-      player,
-      {.density = 1, .friction = 1, .bounce = 0, .group = playerfilter, .gravityScale = 2, .fixedRotation = true});
+  level.physics.addBody(player, {.density = 1,
+                                 .friction = 1,
+                                 .bounce = 0,
+                                 .group = playerfilter,
+                                 .gravityScale = 2,
+                                 .fixedRotation = true});
   level.player = &player;
 
   level.headband.emplace(level.sceneview);

@@ -27,7 +27,8 @@ AnalogStick::AnalogStick(Group& parent, const StickProps& props)
   thumb_.onTouch = [this](const Touch& touch) { return onDrag(touch); };
 }
 
-void AnalogStick::move(Node& object, Walker& pace, bool rotate, std::initializer_list<Node*> followers) const {
+void AnalogStick::move(Node& object, Walker& pace, bool rotate,
+                       std::initializer_list<Node*> followers) const {
   if (rotate) object.rotation = angle_;
   pace.speed = pace.maxspeed;
   if (distance_ > 0) {

@@ -41,7 +41,8 @@ class AnalogStick : public platform::Group {
 
   /// One step. Any deflection counts as pushed: the speed follows the ramp alone. The followers that
   /// are not null stay 50 to the left of the object.
-  void move(platform::Node& object, Walker& pace, bool rotate, std::initializer_list<platform::Node*> followers) const;
+  void move(platform::Node& object, Walker& pace, bool rotate,
+            std::initializer_list<platform::Node*> followers) const;
 
  private:
   bool onDrag(const platform::Touch& touch);

@@ -14,7 +14,8 @@ void SparkEmitter::emit(Group& parent, Vec2 from) {
   const Vec2 to = from + VecFromAngleFixed(angle, distance);
 
   const auto& image = settings_.particleImage;
-  Shape& particle = addRect(parent, from, image ? image->size : Size{settings_.thickness, settings_.thickness}, nextColor());
+  Shape& particle = addRect(
+      parent, from, image ? image->size : Size{settings_.thickness, settings_.thickness}, nextColor());
   if (image) {
     particle.setPicture(image->file);
     particle.rotation = angle;

@@ -28,7 +28,8 @@ struct SparkSettings {
 /// Sends single particles from a point to a random spot on a ring around it.
 class SparkEmitter {
  public:
-  SparkEmitter(platform::Random& random, SparkSettings settings) : random_(random), settings_(std::move(settings)) {}
+  SparkEmitter(platform::Random& random, SparkSettings settings)
+      : random_(random), settings_(std::move(settings)) {}
 
   /// Without a colour, every particle draws its own. Until the first call they are white.
   void setColor(std::optional<platform::Color> color = std::nullopt) { color_ = color; }

@@ -15,6 +15,8 @@ class Random {
   int between(int low, int high);
   /// A number from 0 up to, but not including, 1.
   double fraction();
+  /// Dice for something that draws a lot and should not disturb these.
+  Random fork() { return Random(engine_()); }
 
   template <class List>
   const auto& pick(const List& list) {

@@ -74,8 +74,8 @@ double Emitter::Particle::now(Quantity quantity) const {
   return std::lerp(ramps[quantity].start, ramps[quantity].finish, age / life);
 }
 
-Emitter::Emitter(Group& parent, const EmitterParams& params, std::uint64_t seed)
-    : Node(parent), recipe_(params), random_(seed) {
+Emitter::Emitter(Group& parent, const EmitterParams& params, const Random& random)
+    : Node(parent), recipe_(params), random_(random) {
   if (params.textureFileName) picture_ = &stage().pictures.load(*params.textureFileName);
   stage().frameListeners.add(*this, [this] { step(); });
 }

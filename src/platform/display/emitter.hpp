@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,7 +24,7 @@ struct EmitterParams {
 /// A source of particles, which move with it. It emits from the moment it is made.
 class Emitter : public Node {
  public:
-  Emitter(Group& parent, const EmitterParams& params, std::uint64_t seed);
+  Emitter(Group& parent, const EmitterParams& params, const Random& random);
 
   void start() { state_ = State::playing; }
   /// Freezes the particles too.

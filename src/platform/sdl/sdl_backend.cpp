@@ -40,6 +40,7 @@ void SdlBackend::run(Platform& platform) { SdlLoop(platform, window()).run(); }
 SdlWindow& SdlBackend::window() {
   if (!window_) {
     window_ = std::make_unique<SdlWindow>(config_);
+    if (!config_.icon.empty()) window_->setIcon(images_->decode(config_.icon));
     keepAwake(awake_);
   }
   return *window_;

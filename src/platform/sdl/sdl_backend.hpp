@@ -12,6 +12,8 @@ class SdlWindow;
 
 struct WindowConfig {
   std::string title;
+  /// A picture file, if any.
+  std::filesystem::path icon;
   PixelSize size{1280, 720};
   bool fullscreen = false;
   /// Needs no display and makes no sound.

@@ -10,12 +10,6 @@
 namespace platform {
 namespace {
 
-/// A surface that looks at the bitmap's own pixels.
-Surface viewOf(const Bitmap& bitmap) {
-  return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(&bitmap.at(0, 0)), bitmap.width(),
-                                                    bitmap.height(), 32, pitchOf(bitmap), pixelFormat));
-}
-
 ResourceError unreadable(const std::filesystem::path& file, std::string_view reason) {
   return ResourceError(fmt::format("{} is no readable picture: {}", file.string(), reason));
 }
@@ -36,13 +30,6 @@ Bitmap decodePng(const std::filesystem::path& file) {
 }
 
 }  // namespace
-
-Bitmap toBitmap(SDL_Surface& surface) {
-  Bitmap bitmap({surface.w, surface.h});
-  SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
-  SDL_BlitSurface(&surface, nullptr, viewOf(bitmap).get(), nullptr);
-  return bitmap;
-}
 
 // The decoder would otherwise set itself up on first use, which is not safe on several threads.
 SdlImages::SdlImages() { IMG_Init(IMG_INIT_JPG); }

@@ -27,6 +27,17 @@ inline constexpr Uint32 pixelFormat = SDL_PIXELFORMAT_RGBA32;
 
 inline int pitchOf(const Bitmap& bitmap) { return bitmap.width() * static_cast<int>(sizeof(Pixel)); }
 
-Bitmap toBitmap(SDL_Surface& surface);
+/// A surface that looks at the bitmap's own pixels.
+inline Surface viewOf(const Bitmap& bitmap) {
+  return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(&bitmap.at(0, 0)), bitmap.width(),
+                                                    bitmap.height(), 32, pitchOf(bitmap), pixelFormat));
+}
+
+inline Bitmap toBitmap(SDL_Surface& surface) {
+  Bitmap bitmap({surface.w, surface.h});
+  SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(&surface, nullptr, viewOf(bitmap).get(), nullptr);
+  return bitmap;
+}
 
 }  // namespace platform

@@ -126,6 +126,8 @@ Bitmap SdlWindow::capture(PixelSize size, const std::function<void()>& paint) {
   return bitmap;
 }
 
+void SdlWindow::setIcon(const Bitmap& icon) { SDL_SetWindowIcon(window_.get(), viewOf(icon).get()); }
+
 void SdlWindow::present() { SDL_RenderPresent(renderer_.get()); }
 
 PixelSize SdlWindow::pixelSize() const {

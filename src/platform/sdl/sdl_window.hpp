@@ -19,6 +19,7 @@ class SdlWindow final : public Canvas {
   void draw(std::span<const Vertex> triangles, const Texture* texture, Blend blend) override;
   Bitmap capture(PixelSize size, const std::function<void()>& paint) override;
 
+  void setIcon(const Bitmap& icon);
   void present();
   PixelSize pixelSize() const;
   /// What the mouse is measured in; on a dense display it is less than the pixels.

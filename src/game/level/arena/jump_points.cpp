@@ -52,7 +52,8 @@ void initJumppoints(LevelState& level) {
 
     const Size endSensor{10, height / 2 - 20};
     if (endSensor.height <= 0) continue;
-    for (const Vec2 end : {ends.right, ends.left}) addJumpPoint(level, end + Vec2{0, height / 4}, endSensor, 0.5);
+    for (const Vec2 end : {ends.right, ends.left})
+      addJumpPoint(level, end + Vec2{0, height / 4}, endSensor, 0.5);
   }
 }
 

@@ -59,12 +59,18 @@ struct Rim {
   BlockPlan topFloor(double width) const { return with(ledge(CX + 5, 34 + OY, width), decoration); }
   BlockPlan topFloorBlock(double width) const { return with(ledge(CX + 5, -42 + OY, width, 204), invisible); }
 
-  BlockPlan leftStrip(double overhang) const { return with(wall(E1 + 34, OY - 7, E1 - OX + overhang, 136), rightEnd); }
-  BlockPlan rightStrip(double overhang) const { return with(wall(E2 - 34, OY - 7, E1 - OX + overhang, 136), leftEnd); }
+  BlockPlan leftStrip(double overhang) const {
+    return with(wall(E1 + 34, OY - 7, E1 - OX + overhang, 136), rightEnd);
+  }
+  BlockPlan rightStrip(double overhang) const {
+    return with(wall(E2 - 34, OY - 7, E1 - OX + overhang, 136), leftEnd);
+  }
   BlockPlan leftCeiling() const {
     return with(wall(E1 + 34, OY + 27, 952, brick), rightEnd, decoration, Role::top, mirrored);
   }
-  BlockPlan rightCeiling() const { return with(wall(E2 - 34, OY + 27, 952, brick), leftEnd, decoration, Role::top); }
+  BlockPlan rightCeiling() const {
+    return with(wall(E2 - 34, OY + 27, 952, brick), leftEnd, decoration, Role::top);
+  }
 };
 
 /// On the two side floors and on the ledges 600 above them.
@@ -124,7 +130,8 @@ ArenaPlan level1(Vec2 screenorigin) {
               {10, {.gap = 60, .height = 225, .small = true}, small},
           },
       .spawnpoints = fourSpawnPoints(370),
-      .poweruppoints = {{CX, B - 668}, {OX + 64, B - 872}, {CW - OX - 64, B - 872}, {CX, B - 300}, {CX + 5, CH - OY - 34}},
+      .poweruppoints =
+          {{CX, B - 668}, {OX + 64, B - 872}, {CW - OX - 64, B - 872}, {CX, B - 300}, {CX + 5, CH - OY - 34}},
       .groundPhases = {leftFloorPhase, rightFloorPhase, lewa, lewa, lewa, at(0.4), lewa, prawa, prawa, lewa},
       .intro = {500ms, -1000},
   };
@@ -170,7 +177,8 @@ ArenaPlan level2(Vec2 screenorigin) {
           },
       .spawnpoints = fourSpawnPoints(170),
       .poweruppoints = {{CX, B - 977}, {CX - 636, B - 298}, {CX + 636, B - 298}},
-      .groundPhases = {leftFloorPhase, rightFloorPhase, lewa, lewa, lewa, at(0.4), lewa, lewa, at(0.38), lewa},
+      .groundPhases = {leftFloorPhase, rightFloorPhase, lewa, lewa, lewa, at(0.4), lewa, lewa, at(0.38),
+                       lewa},
       .tint = rgb(250, 56, 29),
       .lava = LavaPlan{.position = pit.position + Vec2{1, -59},
                        .size = {pit.size.width - 61, 50},
@@ -226,7 +234,8 @@ ArenaPlan level3(Vec2 screenorigin) {
           },
       .spawnpoints = {{CX * 5 / 3, B - 964}, {CX / 3, B - 964}, {CX, CH - OY - 68}},
       .poweruppoints = {{CX * 5 / 3, B}, {CX / 3, B}, {CX + 527, B - 590}, {CX - 527, B - 590}},
-      .groundPhases = {leftFloorPhase, rightFloorPhase, lewa, lewa, at(0.37), at(0.4), lewa, at(1), lewa, lewa, lewa},
+      .groundPhases = {leftFloorPhase, rightFloorPhase, lewa, lewa, at(0.37), at(0.4), lewa, at(1), lewa,
+                       lewa, lewa},
       .tint = rgb(8, 207, 225),
       .intro = {800ms, -2800, 50ms},
       .rules = {.startsWithBox = true, .wallsReachFeet = true, .wallTurnTime = 1000ms},

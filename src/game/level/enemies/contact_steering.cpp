@@ -37,8 +37,9 @@ void onFloor(Enemy& enemy, const Actor& floor) {
 }
 
 void atSmallBlock(const ArenaRules& rules, Enemy& enemy, const Actor& block) {
-  const bool vaults = enemy.is(Subtyp::big) ? rules.smallBlocksLiftBigEnemies && block.y - block.height < enemy.y + 30
-                                            : block.y - block.height / 2 < enemy.y + enemy.height / 2;
+  const bool vaults = enemy.is(Subtyp::big)
+                          ? rules.smallBlocksLiftBigEnemies && block.y - block.height < enemy.y + 30
+                          : block.y - block.height / 2 < enemy.y + enemy.height / 2;
   if (vaults) enemy.body()->setVelocity({0, -1000});
 }
 

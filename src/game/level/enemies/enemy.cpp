@@ -12,7 +12,8 @@ void burst(LevelState& level, Vec2 centre, const BurstColors& colors) {
   constexpr int columns = 3;
   for (int row = 0; row < burstRows; ++row) {
     for (int column = 0; column < columns; ++column) {
-      auto& chip = level.sceneview.add<Actor>(centre + burstOffset(row, column), burstChipSize, Typ::particle);
+      auto& chip =
+          level.sceneview.add<Actor>(centre + burstOffset(row, column), burstChipSize, Typ::particle);
       chip.active = true;
       chip.fill.color = colors.ofRow(row);
       throwChip(level.scene, chip, {.friction = 0.2, .group = playerfilter});
@@ -78,7 +79,8 @@ void destroy(LevelState& level, Enemy& enemy) {
   addScore(level, enemy.kind.points);
   ++(level.statistics.*enemy.kind.kills);
   // Most kills happen inside the physics step, where no body can be made.
-  level.scene.after(1ms, [&level, centre = enemy.position(), &kind = enemy.kind] { burst(level, centre, kind.debris); });
+  level.scene.after(
+      1ms, [&level, centre = enemy.position(), &kind = enemy.kind] { burst(level, centre, kind.debris); });
 }
 
 void killOnTouch(LevelState& level, Node& weapon) {

@@ -84,7 +84,8 @@ constexpr std::array pools{
 const EnemyKind& kindOf(Subtyp subtyp) { return *std::ranges::find(enemyKinds, subtyp, &EnemyKind::subtyp); }
 
 const EnemyKind& drawKind(platform::Random& random, int spawninterval) {
-  const Pool& pool = *std::ranges::find_if(pools, [=](const Pool& pool) { return spawninterval >= pool.spawninterval; });
+  const Pool& pool =
+      *std::ranges::find_if(pools, [=](const Pool& pool) { return spawninterval >= pool.spawninterval; });
   return kindOf(pool.others.at(random.between(0, pool.choices - 1)));
 }
 

@@ -5,7 +5,8 @@ namespace game {
 using namespace platform;
 
 void makeCaption(LevelState& level) {
-  level.poweruplabel = &addText(level.sceneview, {-1000, -1000}, "", {.font = level.gamestate.font, .size = 50});
+  level.poweruplabel =
+      &addText(level.sceneview, {-1000, -1000}, "", {.font = level.gamestate.font, .size = 50});
   level.poweruplabel->alpha = 0;
 }
 

@@ -35,8 +35,9 @@ void makeJoystickImages(LevelState& level) {
 
 void makeStickAndButtons(LevelState& level) {
   Controls& controls = level.controls;
-  controls.analogstick = &NewStick(
-      level.sceneview, {.position = stickCentre(level), .thumbSize = 80, .borderSize = 100, .snapBackSpeed = 0.01});
+  controls.analogstick =
+      &NewStick(level.sceneview,
+                {.position = stickCentre(level), .thumbSize = 80, .borderSize = 100, .snapBackSpeed = 0.01});
 
   const Sheets& sheets = level.gamestate.sheets;
   const Vec2 fire{level.screen.right - 177, 0.89 * layout::CH - 152.25};

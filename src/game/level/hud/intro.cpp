@@ -15,13 +15,17 @@ void zoomOut(LevelState& level) {
 void panDown(LevelState& level) {
   const IntroPlan& intro = level.arena.intro;
   level.background->tween({.alpha = 1}, 400ms);
-  level.sceneview.tween({.y = intro.panY}, intro.panTime, {.easing = Easing::inSine}).then([&level] { zoomOut(level); });
+  level.sceneview.tween({.y = intro.panY}, intro.panTime, {.easing = Easing::inSine}).then([&level] {
+    zoomOut(level);
+  });
 }
 
 }  // namespace
 
 void startIntro(LevelState& level) {
-  level.sceneview.tween({.x = -contentSize.width, .y = 300, .scale = 3}, 0ms).then([&level] { panDown(level); });
+  level.sceneview.tween({.x = -contentSize.width, .y = 300, .scale = 3}, 0ms).then([&level] {
+    panDown(level);
+  });
 }
 
 }  // namespace game

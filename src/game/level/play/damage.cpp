@@ -26,7 +26,9 @@ void respawnplayer(LevelState& level) {
 
 }  // namespace
 
-bool canBeHurt(const LevelState& level) { return !level.hurtlock && !level.player->inv && level.player->alpha == 1; }
+bool canBeHurt(const LevelState& level) {
+  return !level.hurtlock && !level.player->inv && level.player->alpha == 1;
+}
 
 void loseLife(LevelState& level, Harm harm) {
   Player& player = *level.player;

@@ -39,7 +39,8 @@ void addToRecord(LevelState& level) {
   console.print("------------------STATISTICS-------------------");
   for (const Counter& counter : counters) add(counter.label, level.statistics.*counter.count, counter.slot);
   for (int id = 1; id <= powerUpCount; ++id) {
-    add(fmt::format("powerup{} pickups", id), level.statistics.pickups(static_cast<PowerUp>(id)), pickupSlot(id));
+    add(fmt::format("powerup{} pickups", id), level.statistics.pickups(static_cast<PowerUp>(id)),
+        pickupSlot(id));
   }
   options[Slot::bestscore] = std::max<std::int64_t>(options[Slot::bestscore], level.score);
   console.print("deaths TOTAL = {}", ++options[Slot::deaths]);

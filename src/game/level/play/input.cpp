@@ -61,7 +61,8 @@ void listenToInput(LevelState& level) {
     pauseHandler(level);
     return false;
   };
-  level.keyListener = level.scene.keyListeners.add(level.scene, [&level](const Key& key) { return onKeyEvent(level, key); });
+  level.keyListener =
+      level.scene.keyListeners.add(level.scene, [&level](const Key& key) { return onKeyEvent(level, key); });
 }
 
 }  // namespace game

@@ -39,7 +39,8 @@ void preCollision(LevelState& level, Enemy& enemy) {
 
   // The two ranges overlap: a shallow stomp that a big enemy survives hurts both.
   if (sunk < 30 || !enemy.active || !canBeHurt(level)) return;
-  const bool crushed = enemy.is(Subtyp::big) && enemy.y + enemy.height / 2 < player.y - player.height / 2 + 60;
+  const bool crushed =
+      enemy.is(Subtyp::big) && enemy.y + enemy.height / 2 < player.y - player.height / 2 + 60;
   loseLife(level, {.lives = enemy.is(Subtyp::thief) ? 2 : 1, .fatal = crushed});
 }
 

@@ -42,7 +42,12 @@ void patrol(Enemy& enemy) {
 void fireShot(LevelState& level, const Enemy& gentleman) {
   auto& shot = addRound<Actor>(level.sceneview, gentleman.position(), 10, Typ::enemy);
   level.physics
-      .addBody(shot, {.shape = Circle{10}, .density = 0, .friction = 1, .bounce = 0, .group = enemyfilter, .gravityScale = 0})
+      .addBody(shot, {.shape = Circle{10},
+                      .density = 0,
+                      .friction = 1,
+                      .bounce = 0,
+                      .group = enemyfilter,
+                      .gravityScale = 0})
       .applyForce(towards(shot.position(), level.player->position()) * 10);
   shot.timer = shot.after(3000ms, [&shot] { shot.remove(); });
   shot.onCollision = [&level, &shot](const Contact& contact) {

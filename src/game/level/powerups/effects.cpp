@@ -45,11 +45,13 @@ void lightRing(LevelState& level) {
   dropProtection(level);
   level.scene.after(1ms, [&level] {
     Player& player = *level.player;
-    Shape& flame = level.gamestate.sheets.loadImg(level.sceneview, "CUTTING_1.png", player.position(), {211, 209});
+    Shape& flame =
+        level.gamestate.sheets.loadImg(level.sceneview, "CUTTING_1.png", player.position(), {211, 209});
     flame.fill.color = {1, 0.5, 0};
     player.flame = flame;
     player.toFront();
-    level.physics.addBody(flame, {.type = BodyType::fixed, .shape = Circle{100}, .group = playerfilter, .sensor = true});
+    level.physics.addBody(
+        flame, {.type = BodyType::fixed, .shape = Circle{100}, .group = playerfilter, .sensor = true});
     killOnTouch(level, flame);
     protect(level, flame, 20);
   });
@@ -63,7 +65,8 @@ void addLife(LevelState& level) {
 void speedUp(LevelState& level) {
   level.timers.speedtimer.cancel();
   level.player->maxspeed = 17;
-  level.timers.speedtimer = level.scene.after(10000ms, [&level] { level.player->maxspeed = Player::usualSpeed; });
+  level.timers.speedtimer =
+      level.scene.after(10000ms, [&level] { level.player->maxspeed = Player::usualSpeed; });
 }
 
 /// A white flash over the whole screen, for one frame.

@@ -71,7 +71,9 @@ void throwBlob(LevelState& level) {
 
   for (int i = 1; i <= ringBalls; ++i) {
     Shot& ball = addBall(level, blob, centre.position() + unitVector(45 * i) * 20, 20, 17, playerfilter);
-    const auto tieTo = [&](int other, Spring spring) { level.physics.addSpring(*blob[other].body(), *ball.body(), spring); };
+    const auto tieTo = [&](int other, Spring spring) {
+      level.physics.addSpring(*blob[other].body(), *ball.body(), spring);
+    };
     if (i % 2 == 0) tieTo(0, spoke);
     if (i > 1) tieTo(i - 1, skin);
     if (i == ringBalls) tieTo(1, skin);

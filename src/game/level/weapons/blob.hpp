@@ -15,7 +15,9 @@ struct Blob : platform::Group {
   Weld weld = Weld::none;
 };
 
-inline Blob* asBlob(platform::Node& node) { return node.tag == grupaTag ? static_cast<Blob*>(&node) : nullptr; }
+inline Blob* asBlob(platform::Node& node) {
+  return node.tag == grupaTag ? static_cast<Blob*>(&node) : nullptr;
+}
 
 /// It bursts on an enemy, or sticks to a block and stays there as a trap until the hero takes it back.
 void throwBlob(LevelState& level);

@@ -49,7 +49,8 @@ void throwShuriken(LevelState& level) {
 }
 
 void throwBomb(LevelState& level) {
-  Shot& bomb = lobCharge(level, "explosive2.png", {80, 80}, {.shape = Circle{40}, .friction = 0.2, .bounce = 0.4});
+  Shot& bomb =
+      lobCharge(level, "explosive2.png", {80, 80}, {.shape = Circle{40}, .friction = 0.2, .bounce = 0.4});
   bomb.body()->setAngularVelocity(180 * level.facing());
   bomb.timer = bomb.after(3000ms, [&level, &bomb] { explode(level, bomb); });
 }

@@ -6,7 +6,9 @@ namespace game {
 
 using namespace platform;
 
-Shot::Shot(Group& parent, Vec2 position, Size size) : Actor(parent, position, size, Typ::bullet) { active = true; }
+Shot::Shot(Group& parent, Vec2 position, Size size) : Actor(parent, position, size, Typ::bullet) {
+  active = true;
+}
 
 void Shot::onRemoved() {
   if (em) em->remove();
@@ -50,7 +52,8 @@ bool pierce(LevelState& level, Shot& shot, Node& touched) {
 }
 
 bool isStoppedBy(const LevelState& level, const Shot& shot, Node& touched) {
-  return !level.roundover && shot.typ == Typ::bullet && isAnyOf(touched, {Typ::ground, Typ::wall, Typ::mini, Typ::none});
+  return !level.roundover && shot.typ == Typ::bullet &&
+         isAnyOf(touched, {Typ::ground, Typ::wall, Typ::mini, Typ::none});
 }
 
 void freeze(Body& body) {

@@ -22,7 +22,8 @@ struct Shot : Actor {
 };
 
 /// A shot with a picture, `offset` away from the hero's centre.
-Shot& addShot(LevelState& level, const platform::Picture& picture, platform::Size size, platform::Vec2 offset = {});
+Shot& addShot(LevelState& level, const platform::Picture& picture, platform::Size size,
+              platform::Vec2 offset = {});
 
 /// If the hero has the ammo and the last throw is long enough ago: plays the weapon's sound, takes the
 /// ammo, restarts the cooldown and answers true.

@@ -40,8 +40,12 @@ void stop(LevelState& level, Shot& shot, void (*asPickup)(LevelState&, Shot&) = 
 }
 
 /// Each has its point on the left.
-Polygons bladeShape() { return {{{-46, 0}, {0, -6}, {0, 6}}, {{36, -10}, {46, 0}, {0, -6}, {0, 6}, {36, 10}}}; }
-Polygons eggShape() { return {{{-46, 0}, {0, -16}, {0, 16}}, {{36, -20}, {46, 0}, {0, -20}, {0, 20}, {36, 20}}}; }
+Polygons bladeShape() {
+  return {{{-46, 0}, {0, -6}, {0, 6}}, {{36, -10}, {46, 0}, {0, -6}, {0, 6}, {36, 10}}};
+}
+Polygons eggShape() {
+  return {{{-46, 0}, {0, -16}, {0, 16}}, {{36, -20}, {46, 0}, {0, -20}, {0, 20}, {36, 20}}};
+}
 
 /// Throws a shot in an arc, end over end.
 void hurl(LevelState& level, Shot& shot, Polygons shape, double facing) {
@@ -94,7 +98,8 @@ void crack(LevelState& level, Shot& egg) {
 }  // namespace
 
 void throwKnife(LevelState& level) {
-  if (payForThrow(level)) throwBlade(level, level.scene.pictures.load("img/knife.png"), {93, 16}, level.facing());
+  if (payForThrow(level))
+    throwBlade(level, level.scene.pictures.load("img/knife.png"), {93, 16}, level.facing());
 }
 
 void throwEgg(LevelState& level) {
@@ -124,7 +129,9 @@ void throwFist(LevelState& level) {
   fist.em = level.sceneview.add<Emitter>(level.trailparams, level.random.fork());
   fist.em->moveTo({-1000, -1000});
   fist.em->rotation = -90 * facing;
-  fist.timer = fist.every(10ms, [&fist, facing](int) { fist.em->moveTo(fist.position() + Vec2{-30 * facing, 5}); });
+  fist.timer = fist.every(10ms, [&fist, facing](int) {
+    fist.em->moveTo(fist.position() + Vec2{-30 * facing, 5});
+  });
   arm(level, fist, {.damage = 2}, [&level, &fist](int) { stop(level, fist); });
 }
 
