@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/level/level_scene.hpp"
+#include "game/screens/attract.hpp"
 
 namespace sim {
 
@@ -17,7 +18,7 @@ Json orNull(std::optional<std::string_view> name) { return name ? Json(*name) : 
 Json describe(Node& node) {
   const Actor* actor = asActor(node);
   const Bounds bounds = node.bounds();
-  return {{"typ", orNull(nameOf(typOf(node)))},
+  return {{"typ", orNull(nameOf(node.tag == menuEnemyTag ? Typ::enemy : typOf(node)))},
           {"subtyp", orNull(nameOf(actor ? actor->subtyp : Subtyp::none))},
           {"left", bounds.left},
           {"top", bounds.top},
