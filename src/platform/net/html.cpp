@@ -1,6 +1,7 @@
 #include "platform/net/html.hpp"
 
 #include <gumbo.h>
+#include <strings.h>
 
 #include <csetjmp>
 #include <memory_resource>
@@ -22,6 +23,32 @@ std::string_view bounded(std::string_view page) {
     if (page[i] == '<' && ++tags > maxTags) return page.substr(0, i);
   }
   return page;
+}
+
+/// Gumbo aborts on some misnestings of SVG and MathML. With this private-use character in their names it
+/// takes the two for unknown elements, and never enters those modes.
+constexpr std::string_view disguise = "\uF8F0";
+
+std::string disguised(std::string_view page) {
+  std::string text;
+  for (const char c : page) {
+    text += c;
+    for (const std::string_view tag : {"<svg", "</svg", "<math", "</math"}) {
+      if (text.size() >= tag.size() && strcasecmp(&text[text.size() - tag.size()], tag.data()) == 0) {
+        text += disguise;
+      }
+    }
+  }
+  return text;
+}
+
+std::string undisguised(std::string_view text) {
+  std::string plain;
+  for (const char c : text) {
+    plain += c;
+    if (plain.ends_with(disguise)) plain.resize(plain.size() - disguise.size());
+  }
+  return plain;
 }
 
 /// Runs gumbo within a budget of memory, all of which is freed with this object.
@@ -61,7 +88,7 @@ std::span<const T* const> itemsOf(const GumboVector& vector) {
 std::string nameIn(GumboStringPiece piece) {
   const std::string_view text(piece.data, piece.length);
   const std::size_t start = text.starts_with('<') ? 1 : 0;
-  return std::string(text.substr(start, text.find_first_of(" \t\r\n\f/>=", start) - start));
+  return undisguised(text.substr(start, text.find_first_of(" \t\r\n\f/>=", start) - start));
 }
 
 void addChildren(HtmlNode& parent, const GumboVector& children, int depth);
@@ -74,7 +101,7 @@ void addElement(HtmlNode& parent, const GumboNode& node, int depth) {
     return;
   }
   for (const GumboAttribute* attribute : itemsOf<GumboAttribute>(element.attributes)) {
-    added.attributes.emplace(nameIn(attribute->original_name), attribute->value);
+    added.attributes.emplace(nameIn(attribute->original_name), undisguised(attribute->value));
   }
   addChildren(added, element.children, depth);
   parent.children.push_back(std::move(added));
@@ -88,7 +115,7 @@ void addChildren(HtmlNode& parent, const GumboVector& children, int depth) {
       case GUMBO_NODE_TEMPLATE: addElement(parent, *child, depth + 1); break;
       case GUMBO_NODE_TEXT:
       case GUMBO_NODE_CDATA:
-      case GUMBO_NODE_WHITESPACE: parent.children.push_back({.text = child->v.text.text}); break;
+      case GUMBO_NODE_WHITESPACE: parent.children.push_back({.text = undisguised(child->v.text.text)}); break;
       default: break;
     }
   }
@@ -98,8 +125,9 @@ void addChildren(HtmlNode& parent, const GumboVector& children, int depth) {
 
 HtmlNode parseHtml(std::string_view page) {
   HtmlNode root{.tag = "#document"};
+  const std::string text = disguised(bounded(page));
   Parser parser;
-  if (const GumboNode* document = parser.parse(bounded(page))) {
+  if (const GumboNode* document = parser.parse(text)) {
     addChildren(root, document->v.document.children, 0);
   }
   return root;

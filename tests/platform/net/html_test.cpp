@@ -28,6 +28,14 @@ TEST(Html, KeepsThePagesOwnElementsAsItSpellsThem) {
   EXPECT_EQ(outline(parseHtml("")), "#document()");
 }
 
+TEST(Html, SurvivesMisnestedSvgAndMathMl) {
+  EXPECT_EQ(outline(parseHtml("<SVG id='<svg>'></SVG>")), "#document(SVG id=<svg>())");
+  for (const char* page :
+       {"<table><SVG><select><title><select><th>", "<table><math><mi><![CDATA[y]]>z<table>"}) {
+    EXPECT_THAT(outline(parseHtml(page)), testing::HasSubstr("table("));
+  }
+}
+
 TEST(Html, HostilePagesGiveSmallTrees) {
   for (const std::string& page :
        {repeated("<div>", 500'000), "<p>" + repeated("<b id={}>", 1900) + repeated("<p>x", 1900)}) {
