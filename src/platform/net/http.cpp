@@ -1,26 +1,18 @@
 #include "platform/net/http.hpp"
 
-#include <fstream>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "platform/display/stage.hpp"
 #include "platform/net/http_transfer.hpp"
+#include "platform/storage/files.hpp"
 
 namespace platform {
 namespace {
 
-bool replaceFile(const std::filesystem::path& file, const std::string& content) {
-  const std::filesystem::path partial = file.string() + ".part";
-  std::ofstream out(partial, std::ios::binary);
-  out << content;
-  out.close();
-  std::error_code error;
-  if (out) std::filesystem::rename(partial, file, error);
-  const bool done = out && !error;
-  std::filesystem::remove(partial, error);
-  return done;
-}
+/// Further exchanges wait their turn, so that no number of them exhausts sockets or memory.
+constexpr std::size_t maxRunning = 16;
 
 /// Turns the course of a transfer into the events of a download.
 class Download {
@@ -62,16 +54,20 @@ class Download {
 }  // namespace
 
 struct HttpClient::Exchange {
-  Exchange(std::shared_ptr<void> multi, const HttpRequest& request, const HttpLimits& limits,
-           std::size_t maxBytes)
-      : multi(std::move(multi)), transfer(request, limits, maxBytes) {
-    curl_easy_setopt(transfer.handle(), CURLOPT_PRIVATE, this);
-    if (curl_multi_add_handle(this->multi.get(), transfer.handle()) != CURLM_OK) result = CURLE_FAILED_INIT;
+  ~Exchange() {
+    if (transfer) curl_multi_remove_handle(multi.get(), transfer->handle());
   }
-  ~Exchange() { curl_multi_remove_handle(multi.get(), transfer.handle()); }
+
+  void run(const HttpLimits& limits) {
+    CURL* handle = transfer.emplace(request, limits, maxBytes).handle();
+    curl_easy_setopt(handle, CURLOPT_PRIVATE, this);
+    if (curl_multi_add_handle(multi.get(), handle) != CURLM_OK) result = CURLE_FAILED_INIT;
+  }
 
   std::shared_ptr<void> multi;
-  HttpTransfer transfer;
+  HttpRequest request;
+  std::size_t maxBytes = 0;
+  std::optional<HttpTransfer> transfer;
   std::optional<CURLcode> result;
   /// Cleared once the exchange is answered.
   Lifetime owner;
@@ -96,23 +92,26 @@ HttpResponse HttpClient::fetch(const HttpRequest& request) const {
 
 void HttpClient::request(const Owner& owner, const HttpRequest& request,
                          std::function<void(const HttpResponse&)> listener) {
-  start(owner, request, limits_.answerBytes).onAnswer = std::move(listener);
+  enqueue(owner, request, limits_.answerBytes).onAnswer = std::move(listener);
 }
 
 void HttpClient::download(const Owner& owner, const std::string& url, std::filesystem::path file,
                           std::function<void(const DownloadEvent&)> listener) {
   const auto download = std::make_shared<Download>(owner, std::move(file), std::move(listener));
-  Exchange& exchange = start(owner, {.url = url}, limits_.downloadBytes);
+  Exchange& exchange = enqueue(owner, {.url = url}, limits_.downloadBytes);
   exchange.onAdvance = [download, &exchange] {
-    download->advance(exchange.transfer, exchange.result.has_value());
+    download->advance(*exchange.transfer, exchange.result.has_value());
   };
   exchange.onAnswer = [download](const HttpResponse& response) { download->finish(response); };
 }
 
-HttpClient::Exchange& HttpClient::start(const Owner& owner, const HttpRequest& request,
+HttpClient::Exchange& HttpClient::enqueue(const Owner& owner, const HttpRequest& request,
                                         std::size_t maxBytes) {
   Exchange& exchange =
-      *exchanges_.emplace_back(std::make_shared<Exchange>(multi_, request, limits_, maxBytes));
+      *exchanges_.emplace_back(std::make_shared<Exchange>());
+  exchange.multi = multi_;
+  exchange.request = request;
+  exchange.maxBytes = maxBytes;
   exchange.owner = owner.lifetime();
   return exchange;
 }
@@ -120,6 +119,12 @@ HttpClient::Exchange& HttpClient::start(const Owner& owner, const HttpRequest& r
 void HttpClient::poll() {
   std::erase_if(exchanges_, [](const auto& exchange) { return !exchange->owner.alive(); });
   if (exchanges_.empty()) return;
+
+  // A copy, because listeners start further exchanges.
+  const std::vector running(exchanges_.begin(), exchanges_.begin() + std::min(exchanges_.size(), maxRunning));
+  for (const auto& exchange : running) {
+    if (!exchange->transfer) exchange->run(limits_);
+  }
 
   int count = 0;
   curl_multi_perform(multi_.get(), &count);
@@ -129,12 +134,11 @@ void HttpClient::poll() {
     static_cast<Exchange*>(exchange)->result = message->data.result;
   }
 
-  const auto present = exchanges_;
-  for (const auto& exchange : present) {
+  for (const auto& exchange : running) {
     if (exchange->owner.alive() && exchange->onAdvance) exchange->onAdvance();
     if (exchange->owner.alive() && exchange->result) {
       exchange->owner = {};
-      exchange->onAnswer(exchange->transfer.finish(*exchange->result));
+      exchange->onAnswer(exchange->transfer->finish(*exchange->result));
     }
   }
 }

@@ -81,7 +81,7 @@ class HttpClient {
  private:
   struct Exchange;
 
-  Exchange& start(const Owner& owner, const HttpRequest& request, std::size_t maxBytes);
+  Exchange& enqueue(const Owner& owner, const HttpRequest& request, std::size_t maxBytes);
 
   HttpLimits limits_;
   std::shared_ptr<void> multi_;

@@ -119,7 +119,7 @@ TEST_F(Http, FailedDownloadLeavesTheDirectoryAsItWas) {
   }
 
   server.serve("/fine", {"picture"});
-  file = app.scratch.path() / "no such folder" / "picture.png";
+  file /= "not a folder.png";
   EXPECT_EQ(download("/fine").back().phase, Phase::failed);
 }
 

@@ -131,15 +131,8 @@ bool TextWebView::drag(const Touch& touch) {
   return true;
 }
 
-TextWebViews::~TextWebViews() {
-  for (const Handle<WebView>& view : views_) {
-    if (view) view->remove();
-  }
-}
-
 WebView& TextWebViews::create(Vec2 position, Size size, Vec2 anchor) {
-  std::erase_if(views_, [](const Handle<WebView>& view) { return !view; });
-  return *views_.emplace_back(overlay_.view.add<TextWebView>(http_, position, size, anchor));
+  return views_.keep(overlay_.view.add<TextWebView>(http_, position, size, anchor));
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/display/owned_nodes.hpp"
 #include "platform/display/shape.hpp"
 #include "platform/net/http.hpp"
 #include "platform/services/web/page_lines.hpp"
@@ -50,15 +51,13 @@ class TextWebView final : public WebView {
 class TextWebViews final : public WebViews {
  public:
   TextWebViews(Stage& overlay, HttpClient& http) : overlay_(overlay), http_(http) {}
-  /// Removes the views that are left.
-  ~TextWebViews() override;
 
   WebView& create(Vec2 position, Size size, Vec2 anchor) override;
 
  private:
   Stage& overlay_;
   HttpClient& http_;
-  std::vector<Handle<WebView>> views_;
+  OwnedNodes views_;
 };
 
 }  // namespace platform

@@ -1,0 +1,69 @@
+#include "platform/services/stored_notifications.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/platform.hpp"
+#include "platform/storage/files.hpp"
+
+namespace platform {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::string_view fileName = "notifications.json";
+
+}  // namespace
+
+StoredNotifications::StoredNotifications(Platform& platform)
+    : platform_(platform), files_(platform.directories.documents) {
+  load();
+  platform.overlay.frameListeners.add(owner_, [this] { deliverNext(); });
+}
+
+void StoredNotifications::schedule(std::chrono::duration<double> delay, Notification notification) {
+  waiting_.emplace(secondsNow() + delay.count(), std::move(notification));
+  save();
+}
+
+double StoredNotifications::secondsNow() const {
+  return std::chrono::duration<double>(platform_.clock().time_since_epoch()).count();
+}
+
+void StoredNotifications::load() {
+  const json table = files_.loadTable(fileName).value_or(nullptr);
+  try {
+    for (const json& entry : table.get_ref<const json::array_t&>()) {
+      waiting_.emplace(entry.at("due").get<double>(),
+                       Notification{entry.at("alert"), entry.at("sound"), entry.at("custom")});
+    }
+  } catch (const json::exception&) {
+    waiting_.clear();
+    moveAside(files_.pathOf(fileName), platform_.console);
+  }
+}
+
+void StoredNotifications::save() const {
+  json table = json::array();
+  for (const auto& [due, content] : waiting_) {
+    table.push_back(
+        {{"due", due}, {"alert", content.alert}, {"sound", content.sound}, {"custom", content.custom}});
+  }
+  if (!files_.saveTable(table, fileName)) {
+    platform_.console.warn("cannot save {}", files_.pathOf(fileName).string());
+  }
+}
+
+void StoredNotifications::deliverNext() {
+  if (waiting_.empty() || waiting_.begin()->first > secondsNow()) return;
+  const Notification notification = std::move(waiting_.extract(waiting_.begin()).mapped());
+  save();
+
+  try {
+    if (!notification.sound.empty()) platform_.audio.play(platform_.audio.loadSound(notification.sound));
+  } catch (const ResourceError& error) {
+    platform_.console.warn("{}", error.what());
+  }
+  listeners.notify(notification);
+}
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+
+#include "platform/services/notifications.hpp"
+#include "platform/storage/json_store.hpp"
+
+namespace platform {
+
+class Platform;
+
+/// The desktop's notifications. They wait in "notifications.json" in the documents directory, and arrive
+/// with their sound in the first frame in which they are due, of this launch or a later one.
+class StoredNotifications final : public Notifications {
+ public:
+  explicit StoredNotifications(Platform& platform);
+
+  void schedule(std::chrono::duration<double> delay, Notification notification) override;
+
+ private:
+  /// Since the epoch.
+  double secondsNow() const;
+  void load();
+  void save() const;
+  void deliverNext();
+
+  Platform& platform_;
+  JsonStore files_;
+  /// By when they are due.
+  std::multimap<double, Notification> waiting_;
+  Owner owner_;
+};
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/platform.hpp"
+#include "platform/services/desktop_network_status.hpp"
+#include "platform/services/desktop_opener.hpp"
+#include "platform/services/no_ads.hpp"
+#include "platform/services/panel_alerts.hpp"
+#include "platform/services/panel_popups.hpp"
+#include "platform/services/stored_notifications.hpp"
+#include "platform/services/web/text_web_popup.hpp"
+#include "platform/services/web/text_web_view.hpp"
+#include "zelvan/services.hpp"
+
+namespace zelvan {
+
+/// The desktop form of every service that the SDK uses. The platform must outlive it.
+struct DesktopServices {
+  explicit DesktopServices(platform::Platform& platform, const platform::HttpLimits& limits = {})
+      : http(platform.overlay, limits),
+        alerts(platform),
+        popups(platform),
+        notifications(platform),
+        webViews(platform.overlay, http),
+        webPopup(platform, http),
+        opener(platform.console),
+        adsPlugin(platform.overlay),
+        fullScreenAds(platform.console) {}
+
+  /// A host may replace some of these with its own before it hands them to the SDK.
+  Services all() {
+    return {&http, &network, &alerts, &popups, &notifications, &webViews, &opener, &adsPlugin, &fullScreenAds};
+  }
+
+  platform::HttpClient http;
+  platform::DesktopNetworkStatus network;
+  platform::PanelAlerts alerts;
+  platform::PanelPopups popups;
+  platform::StoredNotifications notifications;
+  platform::TextWebViews webViews;
+  platform::TextWebPopup webPopup;
+  platform::DesktopOpener opener;
+  platform::NoAdsPlugin adsPlugin;
+  platform::NoFullScreenAds fullScreenAds;
+};
+
+}  // namespace zelvan
