@@ -23,6 +23,13 @@ endforeach()
 
 # --- The SDK: its ad and catalogue service ---
 
+set(ZELVAN_SERVER_ADDR "https://quilbo.example/" CACHE STRING "The maker's ad and catalogue service, ending in /")
+set(ZELVAN_PROBE_HOST "www.example.com" CACHE STRING "A well-known web host that tells whether we are online")
+set(ZELVAN_FULL_SCREEN_ANDROID_ID "zelvan-android" CACHE STRING "The Android identifier for full-screen ads")
+set(ZELVAN_VIDEO_APP_ID "zelvan" CACHE STRING "The application's identifier at the video ad network")
+set(ZELVAN_SHARE_LINK "https://zelvan.example/" CACHE STRING "The link that goes with a shared message")
+set(ZELVAN_NOOK_APP_NUMBER "0" CACHE STRING "The application's number in the Nook store")
+
 # --- The SDK: the social network and the message broker ---
 
 set(ZELVAN_SOCIAL_DOMAIN "twitter.example" CACHE STRING

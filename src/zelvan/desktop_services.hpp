@@ -28,7 +28,8 @@ struct DesktopServices {
 
   /// A host may replace some of these with its own before it hands them to the SDK.
   Services all() {
-    return {&http, &network, &alerts, &popups, &notifications, &webViews, &opener, &adsPlugin, &fullScreenAds};
+    return {&http,     &network, &alerts,    &popups,       &notifications,
+            &webViews, &opener,  &adsPlugin, &fullScreenAds};
   }
 
   platform::HttpClient http;

@@ -39,7 +39,8 @@ void LocalNotifications::dailyNotifications(const std::string& service,
   if (onScheduled) onScheduled();
 }
 
-void LocalNotifications::oneTimeNotification(double hours, const std::string& message, const std::string& title) {
+void LocalNotifications::oneTimeNotification(double hours, const std::string& message,
+                                             const std::string& title) {
   scheduleMessage(hours * 1h, message, title);
 }
 
@@ -71,16 +72,19 @@ void LocalNotifications::checkDailyNotifications(const Notification& event,
   const std::string title = customText(event, "title");
   const std::string message = customText(event, "message");
   if (onTitle) onTitle(title);
-  services_.alerts->show(owner_,
-                         {title, message, {{"OK"}, {"Share", [this, message, onShare] { share(message, onShare); }}}});
+  services_.alerts->show(
+      owner_, {title, message, {{"OK"}, {"Share", [this, message, onShare] { share(message, onShare); }}}});
 }
 
-void LocalNotifications::share(const std::string& message, const std::function<void(const std::string&)>& onShare) {
-  services_.popups->share(owner_, {"twitter", message, config_.shareLink}, [this, onShare](const PopupEvent& event) {
-    const std::string result = fmt::format("{}-{}-{}", event.name, event.type, event.action.value_or("none"));
-    console_.print("{}", result);
-    if (onShare) onShare(result);
-  });
+void LocalNotifications::share(const std::string& message,
+                               const std::function<void(const std::string&)>& onShare) {
+  services_.popups->share(
+      owner_, {"twitter", message, config_.shareLink}, [this, onShare](const PopupEvent& event) {
+        const std::string result =
+            fmt::format("{}-{}-{}", event.name, event.type, event.action.value_or("none"));
+        console_.print("{}", result);
+        if (onShare) onShare(result);
+      });
 }
 
 }  // namespace zelvan

@@ -22,8 +22,9 @@ class LocalNotifications : public Feature {
 
   /// Schedules one message a day, in the order of their titles, and then calls `onScheduled`; but only the
   /// first time in the life of the settings file that it is called for a service. `flag` has no effect.
-  void dailyNotifications(const std::string& service, const std::map<std::string, std::string>& messagesByTitle,
-                          TimeOfDay time, const std::function<void()>& onScheduled = {}, bool flag = false);
+  void dailyNotifications(const std::string& service,
+                          const std::map<std::string, std::string>& messagesByTitle, TimeOfDay time,
+                          const std::function<void()>& onScheduled = {}, bool flag = false);
   void oneTimeNotification(double hours, const std::string& message, const std::string& title);
 
   /// Opens the address that a notification carries in a web view, unless one is open already.
@@ -34,7 +35,8 @@ class LocalNotifications : public Feature {
                                const std::function<void(const std::string& result)>& onShare);
 
  private:
-  void scheduleMessage(std::chrono::duration<double> delay, const std::string& message, const std::string& title);
+  void scheduleMessage(std::chrono::duration<double> delay, const std::string& message,
+                       const std::string& title);
   /// True when nothing is left for the view to do.
   bool handleRequest(platform::WebView& view, const platform::WebEvent& event);
   void share(const std::string& message, const std::function<void(const std::string&)>& onShare);

@@ -20,7 +20,11 @@ class MakerAds : public Feature {
  public:
   MakerAds(const Context& context, const Cloud& cloud, OutsideLinks& links, NetworkAds& networkAds,
            LocalNotifications& notifications)
-      : Feature(context), cloud_(cloud), links_(links), networkAds_(networkAds), notifications_(notifications) {}
+      : Feature(context),
+        cloud_(cloud),
+        links_(links),
+        networkAds_(networkAds),
+        notifications_(notifications) {}
 
   /// What the exit prompt opens: the full-screen package's link or an ad page's address, whichever came last.
   std::variant<std::monostate, platform::FullScreenAds::Link, std::string> AdLink;

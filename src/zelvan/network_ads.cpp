@@ -8,7 +8,8 @@ namespace {
 using platform::AdEvent;
 
 constexpr int maxRetries = 3;
-constexpr std::string_view connectivityFailure = "The ad request was unsuccessful due to network connectivity.";
+constexpr std::string_view connectivityFailure =
+    "The ad request was unsuccessful due to network connectivity.";
 /// Far below any screen; the network moves the ad up to the bottom edge.
 constexpr double belowScreen = 10000;
 
@@ -99,8 +100,9 @@ void NetworkAds::cAdmob() {
 }
 
 void NetworkAds::getVungle(const std::string& applicationId) {
-  const platform::Handle status = nodes_.keep(addText(platform_.overlay.view, {platform::contentCentre.x, 500},
-                                                      "aaaaaaa", {.font = "systemFontBold", .size = 22}));
+  const platform::Handle status =
+      nodes_.keep(addText(platform_.overlay.view, {platform::contentCentre.x, 500}, "aaaaaaa",
+                          {.font = "systemFontBold", .size = 22}));
   services_.adsPlugin->init("vungle", applicationId, owner_, [this, status](const AdEvent& event) {
     if (event.type == AdEvent::Type::adStart && event.isError) {
       if (status) status->setText("Downloading video ad ...");
@@ -109,7 +111,8 @@ void NetworkAds::getVungle(const std::string& applicationId) {
       if (status) status->setText("Hope you enjoyed the video!");
     } else {
       console_.print("Received event: type={} isError={} response={:?}",
-                     event.type == AdEvent::Type::adStart ? "adStart" : "none", event.isError, event.response);
+                     event.type == AdEvent::Type::adStart ? "adStart" : "none", event.isError,
+                     event.response);
     }
   });
   showVideoSoon();

@@ -18,7 +18,9 @@ class OutsideLinks : public Feature {
   bool follow(const std::string& address, platform::Duration release);
 };
 
-inline bool isStoreLink(std::string_view address) { return address.find("market:") != std::string_view::npos; }
+inline bool isStoreLink(std::string_view address) {
+  return address.find("market:") != std::string_view::npos;
+}
 
 /// Takes away a view whose link was followed.
 void fadeAway(platform::WebView& view, std::function<void()> onGone = {});

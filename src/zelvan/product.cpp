@@ -19,8 +19,11 @@ constexpr std::array pictureExtensions{".png", ".jpg", ".jpeg", ".gif", ".bmp", 
 constexpr std::size_t longestFileName = 200;
 
 bool isPlainPictureName(const std::string& name) {
-  const auto isOdd = [](unsigned char c) { return c < ' ' || c == 0x7F || c == '/' || c == '\\' || c == ':'; };
-  if (name.size() > longestFileName || name.starts_with('.') || std::ranges::any_of(name, isOdd)) return false;
+  const auto isOdd = [](unsigned char c) {
+    return c < ' ' || c == 0x7F || c == '/' || c == '\\' || c == ':';
+  };
+  if (name.size() > longestFileName || name.starts_with('.') || std::ranges::any_of(name, isOdd))
+    return false;
   const std::string extension = std::filesystem::path(name).extension();
   return std::ranges::any_of(pictureExtensions,
                              [&](const char* known) { return strcasecmp(extension.c_str(), known) == 0; });
@@ -68,7 +71,8 @@ Product readProduct(const json& entry) {
   }
   addFieldsOfId(record, id);
   // The host opens whatever file the record names.
-  if (record.value("image", file) != file) throw BadProduct(fmt::format("the id {:?} names another picture", id));
+  if (record.value("image", file) != file)
+    throw BadProduct(fmt::format("the id {:?} names another picture", id));
   return {id, withSpacesEncoded(image), file, std::move(record)};
 }
 

@@ -28,7 +28,8 @@ void Promotion::moreapps(std::function<void(const nlohmann::json&)> callback) {
       });
 }
 
-void Promotion::isPromoted(const std::string& address, std::string width, std::function<void(bool)> callback) {
+void Promotion::isPromoted(const std::string& address, std::string width,
+                           std::function<void(bool)> callback) {
   get(address, [width = std::move(width), callback = std::move(callback)](const HttpResponse& response) {
     callback(response.ok() && bannerWidthIn(response.text) == width);
   });

@@ -106,9 +106,8 @@ void HttpClient::download(const Owner& owner, const std::string& url, std::files
 }
 
 HttpClient::Exchange& HttpClient::enqueue(const Owner& owner, const HttpRequest& request,
-                                        std::size_t maxBytes) {
-  Exchange& exchange =
-      *exchanges_.emplace_back(std::make_shared<Exchange>());
+                                          std::size_t maxBytes) {
+  Exchange& exchange = *exchanges_.emplace_back(std::make_shared<Exchange>());
   exchange.multi = multi_;
   exchange.request = request;
   exchange.maxBytes = maxBytes;

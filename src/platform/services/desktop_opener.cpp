@@ -22,9 +22,9 @@ void DesktopOpener::open(const std::string& address) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
   pid_t process = 0;
-  const int error = address.starts_with('-')
-                        ? EINVAL
-                        : posix_spawnp(&process, program.c_str(), &actions, nullptr, arguments.data(), environ);
+  const int error = address.starts_with('-') ? EINVAL
+                                             : posix_spawnp(&process, program.c_str(), &actions, nullptr,
+                                                            arguments.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
 
   if (error == 0) {

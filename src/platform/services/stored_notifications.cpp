@@ -57,13 +57,18 @@ void StoredNotifications::deliverNext() {
   if (waiting_.empty() || waiting_.begin()->first > secondsNow()) return;
   const Notification notification = std::move(waiting_.extract(waiting_.begin()).mapped());
   save();
+  if (!notification.sound.empty()) play(notification.sound);
+  listeners.notify(notification);
+}
 
+void StoredNotifications::play(const std::string& sound) {
   try {
-    if (!notification.sound.empty()) platform_.audio.play(platform_.audio.loadSound(notification.sound));
+    if (!sounds_.contains(sound)) sounds_.emplace(sound, platform_.audio.loadSound(sound));
+    platform_.audio.play(sounds_.at(sound));
   } catch (const ResourceError& error) {
+    // The host may ship without it.
     platform_.console.warn("{}", error.what());
   }
-  listeners.notify(notification);
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/audio/audio.hpp"
 #include "platform/services/notifications.hpp"
 #include "platform/storage/json_store.hpp"
 
@@ -23,11 +24,13 @@ class StoredNotifications final : public Notifications {
   void load();
   void save() const;
   void deliverNext();
+  void play(const std::string& sound);
 
   Platform& platform_;
   JsonStore files_;
   /// By when they are due.
   std::multimap<double, Notification> waiting_;
+  std::map<std::string, Sound> sounds_;
   Owner owner_;
 };
 
