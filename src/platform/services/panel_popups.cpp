@@ -24,7 +24,7 @@ void PanelPopups::rate(const RatingRequest& request) {
   if (!request.androidStores.empty()) {
     text += fmt::format("\nAndroid: {}", fmt::join(request.androidStores, ", "));
   }
-  showPanel(platform_, {.title = "Thank you!", .text = text, .buttons = {{"Close"}}});
+  showPanel(platform_, {.title = "Thank you!", .text = text, .buttons = {{"Close"}}, .width = 1500});
 }
 
 }  // namespace platform

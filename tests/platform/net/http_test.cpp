@@ -62,6 +62,16 @@ TEST_F(Http, AnswersInALaterFrameUnlessTheOwnerHasEnded) {
   EXPECT_THAT(answers, ElementsAre("hello"));
 }
 
+TEST_F(Http, AnswersMoreRequestsThanItRunsAtOnce) {
+  server.serve("/", {"hello"});
+  int answered = 0;
+  for (int i = 0; i < 20; ++i) {
+    http.request(owner, {server.url()}, [&](const HttpResponse& response) { answered += response.ok(); });
+  }
+  settle(http);
+  EXPECT_EQ(answered, 20);
+}
+
 TEST_F(Http, BrokenOrForbiddenExchangesGiveNoAnswer) {
   const DeadPort dead;
   const HttpServer untrusted(HttpServer::Scheme::https);

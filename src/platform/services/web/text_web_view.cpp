@@ -13,6 +13,7 @@ constexpr int maxRedirects = 10;
 
 constexpr double fontSize = 48;
 constexpr double lineHeight = 84;
+constexpr double widestSheet = 1900;
 constexpr double sideMargin = 72;
 constexpr double topMargin = 24;
 constexpr Color paper = rgb(246, 244, 238);
@@ -52,7 +53,7 @@ void TextWebView::receive(const std::string& address, const HttpResponse& respon
   if (response.ok()) {
     // The font is monospaced.
     const double characterWidth = stage().typesetter.measure("MMMMMMMMMM", "", fontSize).width / 10;
-    const double columns = std::max(background_.width - 2 * sideMargin, 0.0) / characterWidth;
+    const double columns = std::max(sheetWidth() - 2 * sideMargin, 0.0) / characterWidth;
     address_ = address;
     show(pageLines(parseHtml(response.text), static_cast<std::size_t>(columns)));
     ask({.type = "loaded"});
@@ -79,6 +80,8 @@ void TextWebView::show(std::vector<PageLine> lines) {
   drawLines();
 }
 
+double TextWebView::sheetWidth() const { return std::min(background_.width, widestSheet); }
+
 int TextWebView::linesInView() const {
   const double room = std::max((background_.height - 2 * topMargin) / lineHeight, 1.0);
   return static_cast<int>(std::min(room, static_cast<double>(lines_.size())));
@@ -92,14 +95,15 @@ void TextWebView::drawLines() {
 
   // The sheet keeps the text legible where the background is off.
   const double height = std::min(shown * lineHeight + 2 * topMargin, area.height());
-  addRect(page_, area.centre(), {area.width(), height}, paper);
+  addRect(page_, area.centre(), {sheetWidth(), height}, paper).cornerRadius = std::min(24.0, height / 2);
   for (int i = 0; i < shown; ++i) {
     addLine(lines_[firstLine_ + i], area.centre().y + (i - (shown - 1) / 2.0) * lineHeight);
   }
 
   if (const auto total = static_cast<double>(lines_.size()); shown < total) {
     const double middle = area.centre().y + height * ((firstLine_ + shown / 2.0) / total - 0.5);
-    addRect(page_, {area.right - 20, middle}, {14, height * shown / total}, scrollInk).cornerRadius = 7;
+    const double x = area.centre().x + sheetWidth() / 2 - 24;
+    addRect(page_, {x, middle}, {14, height * shown / total}, scrollInk).cornerRadius = 7;
   }
 }
 

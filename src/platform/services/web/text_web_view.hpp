@@ -33,6 +33,7 @@ class TextWebView final : public WebView {
   void show(std::vector<PageLine> lines);
   void drawLines();
   void addLine(const PageLine& line, double y);
+  double sheetWidth() const;
   int linesInView() const;
   bool drag(const Touch& touch);
 
