@@ -66,6 +66,8 @@ void throwBlade(LevelState& level, const Picture& picture, Size size, double fac
 
 void homeIn(LevelState& level, Shot& saber) {
   saber.timer = saber.every(10ms, [&level, &saber](int) {
+    // Forces add up until the next physics step, and would fling the saber when a pause ends.
+    if (level.paused) return;
     saber.body()->applyForce(towards(saber.position(), level.player->position()) * 50);
   });
 }
