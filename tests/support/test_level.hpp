@@ -40,11 +40,20 @@ class TestLevel : public TestGame {
     run(10);
   }
 
+  /// Keeps the hero at one spot, where nothing pushes it and only ghosts and shots can hurt it.
+  void hoverAt(platform::Vec2 position) {
+    player().moveTo(position);
+    player().body()->setVelocity({});
+    player().body()->setGravityScale(0);
+    player().body()->makeSensor();
+  }
+
   /// Holds the stick to one side: -1 is left, 1 is right.
   void pushStick(double side) {
     press(level().controls.analogstick->position() + platform::Vec2{100 * side, 0});
   }
   void releaseStick() { lift(level().controls.analogstick->position()); }
+  void tapJump() { tap(level().controls.jumpbutton->position()); }
   void togglePause() { tap(level().controls.pausezone->position()); }
 
   /// An enemy that is in play at once.

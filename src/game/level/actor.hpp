@@ -41,6 +41,8 @@ struct Actor : platform::Shape {
     tag = actorTag;
   }
 
+  bool isWall() const { return typ == Typ::wall || subtyp == Subtyp::wall; }
+
   Typ typ;
   Subtyp subtyp = Subtyp::none;
   /// Until it is killed or spent. Only active objects cross the screen's edges.

@@ -24,6 +24,10 @@ struct Player : Actor, Walker {
   std::optional<PowerUp> power;
   /// Protected by a shield or a ring.
   bool inv = false;
+  /// On its way to the drop point, straight through whatever lies between.
+  bool gliding = false;
+  /// Where it stood before the last physics step.
+  double lastX = x;
   platform::Handle<platform::Shape> shield;
   platform::Handle<platform::Shape> flame;
 };

@@ -71,7 +71,7 @@ void steerOnContact(LevelState& level, Enemy& enemy, const Actor& touched) {
   if (touched.typ == Typ::jumppoint) atJumpPoint(level, enemy, static_cast<const JumpPoint&>(touched));
   if (touched.typ == Typ::ground) onFloor(enemy, touched);
   if (touched.typ == Typ::mini) atSmallBlock(level.arena.rules, enemy, touched);
-  if (touched.typ == Typ::wall || touched.subtyp == Subtyp::wall) atWall(level.arena.rules, enemy, touched);
+  if (touched.isWall()) atWall(level.arena.rules, enemy, touched);
 }
 
 }  // namespace game

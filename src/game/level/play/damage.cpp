@@ -14,7 +14,10 @@ namespace {
 void respawnplayer(LevelState& level) {
   Player& player = *level.player;
   level.play(level.gamestate.heroSounds().death);
+  player.gliding = true;
   player.tween({.x = contentCentre.x, .y = contentCentre.y / 3}, 500ms).then([&level, &player] {
+    player.gliding = false;
+    player.lastX = player.x;
     player.body()->setVelocity({});
     spawnblast(level, player.position(), level.gamestate.respawnplayerSND);
     player.after(2000ms, [&level, &player] {

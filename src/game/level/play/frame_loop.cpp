@@ -18,6 +18,25 @@ constexpr int steerFrames = 21;
 constexpr int hopFrames = 11;
 constexpr int shortestSpawnInterval = 10;
 
+/// Everybody walks by position and the physics pushes them back out of walls, but it cannot keep up
+/// when enemies shove a hero whom they cannot hurt.
+void keepOutOfWalls(LevelState& level) {
+  // Running at a wall never takes the hero this far in.
+  constexpr double deepest = 20;
+  Player& player = *level.player;
+  if (player.gliding) return;
+  const Bounds hero = player.bounds();
+  const double reach = player.width / 2 - deepest;
+  for (const Handle<Actor>& block : level.blocks) {
+    if (!block->body() || !block->isWall()) continue;
+    const Bounds wall = block->bounds();
+    if (hero.bottom - deepest < wall.top || hero.top + deepest > wall.bottom) continue;
+    if (std::abs(player.lastX - wall.centre().x) > (wall.width() + player.width) / 2) continue;
+    if (player.lastX < wall.left) player.x = std::min(player.x, wall.left - reach);
+    if (player.lastX > wall.right) player.x = std::max(player.x, wall.right + reach);
+  }
+}
+
 void moveEnemies(LevelState& level) {
   std::erase_if(level.enemies, [](const Handle<Enemy>& enemy) { return !enemy; });
   const bool frogsHop = level.hopcounter == hopFrames - 1;
@@ -43,6 +62,7 @@ void mainLoop(LevelState& level) {
   }
   level.steercounter = (level.steercounter + 1) % steerFrames;
 
+  keepOutOfWalls(level);
   animateOpaska(level);
   level.controls.analogstick->move(*level.player, *level.player, false, {level.reloadbar, level.ammogroup});
   level.shotcooldown = std::min(level.shotcooldown + 1, cooldownFrames);
@@ -52,6 +72,7 @@ void mainLoop(LevelState& level) {
 
   moveEnemies(level);
   wrapAll(level);
+  level.player->lastX = level.player->x;
 }
 
 void startSpawning(LevelState& level) {
