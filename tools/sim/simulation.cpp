@@ -1,7 +1,6 @@
 #include "sim/simulation.hpp"
 
 #include "game/level/level_scene.hpp"
-#include "platform/core/launch.hpp"
 #include "sim/bot.hpp"
 #include "sim/monkey.hpp"
 
@@ -25,7 +24,7 @@ bool isFinite(Node& node) {
 Simulation::Simulation(const Setup& setup)
     : immortal_(setup.immortal),
       backend_({.size = setup.screen, .headless = true}),
-      platform_(backend_, {.directories = {resourceDirectory("skarnel"),
+      platform_(backend_, {.directories = {setup.resources,
                                            setup.documents.empty() ? scratch_.path() : setup.documents},
                            .seed = setup.seed,
                            .console = setup.console}) {

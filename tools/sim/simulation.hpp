@@ -5,6 +5,7 @@
 
 #include "game/desktop_services.hpp"
 #include "game/game.hpp"
+#include "platform/core/launch.hpp"
 #include "platform/core/temporary_directory.hpp"
 #include "platform/sdl/sdl_backend.hpp"
 #include "sim/pilot.hpp"
@@ -18,6 +19,7 @@ struct Setup {
   game::Hero hero = game::Hero::tekko;
   std::uint64_t seed = 1;
   platform::PixelSize screen{1024, 768};
+  std::filesystem::path resources = platform::resourceDirectory("skarnel");
   /// A throw-away directory unless given.
   std::filesystem::path documents;
   PilotKind pilot = PilotKind::none;

@@ -1,0 +1,99 @@
+#include "sim/simulation.hpp"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <set>
+#include <sstream>
+
+#include "game/level/level_scene.hpp"
+#include "sim/dump.hpp"
+
+namespace {
+
+using namespace platform;
+using sim::PilotKind;
+
+struct Simulator : testing::Test {
+  sim::Simulation& start(sim::Setup setup) {
+    setup.resources = ASSETS_DIRECTORY;
+    setup.console = {out, out};
+    return simulation.emplace(setup);
+  }
+  /// Answers with the dump.
+  nlohmann::json runFor(Duration time) {
+    for (; time > Duration::zero(); time -= frameTime) {
+      simulation->step();
+      simulation->checkHealth();
+      visited.insert(simulation->platform().scenes.currentName());
+    }
+    return nlohmann::json::parse(sim::dump(simulation->platform(), simulation->gamestate()));
+  }
+
+  std::ostringstream out;
+  std::optional<sim::Simulation> simulation;
+  std::set<std::string> visited;
+};
+
+TEST_F(Simulator, TheSameSeedGivesTheSamePlayWhetherOrNotItIsDrawn) {
+  for (const PilotKind pilot : {PilotKind::bot, PilotKind::monkey}) {
+    const auto play = [&](std::uint64_t seed, bool drawn) {
+      start({.scene = "level2", .hero = game::Hero::zombie, .seed = seed, .pilot = pilot});
+      runFor(15s);
+      if (drawn) simulation->platform().screenshot();
+      return runFor(15s);
+    };
+    const nlohmann::json first = play(5, false);
+    EXPECT_EQ(first, play(5, true));
+    EXPECT_NE(first, play(6, false));
+  }
+}
+
+TEST_F(Simulator, TheDumpListsTheViewWithItsTags) {
+  start({.scene = "level5"});
+  const nlohmann::json dump = runFor(2s);
+  EXPECT_EQ(dump["scene"], "level5");
+  EXPECT_EQ(dump["lives"], 3);
+  EXPECT_EQ(dump["spawninterval"], 68);
+  EXPECT_EQ(dump["sounds"]["snd/wav/spawnenemy.wav"], 1);
+  const auto object = [](const char* text) { return nlohmann::json::parse(text); };
+  EXPECT_EQ(
+      dump["objects"][0],
+      object(
+          R"({"typ": null, "subtyp": null, "left": -450.5, "top": -335.5, "right": 2498.5, "bottom": 1871.5})"));
+  EXPECT_THAT(
+      dump["objects"].get<std::vector<nlohmann::json>>(),
+      testing::Contains(object(
+          R"({"typ": "ground", "subtyp": "wall", "left": 898, "top": 1264, "right": 1160, "bottom": 1604})")));
+}
+
+TEST_F(Simulator, TheBotScoresTakesBoxesAndPlaysOnAfterLosing) {
+  start({.scene = "menu", .pilot = PilotKind::bot});
+  const nlohmann::json dump = runFor(8min);
+  const game::Options& record = simulation->gamestate().options;
+  EXPECT_GE(record[game::Slot::deaths], 2);
+  EXPECT_GE(record[game::Slot::bestscore], 10);
+  EXPECT_GT(dump["sounds"].value("snd/wav/powerup pickup.wav", 0), 0);
+  EXPECT_GT(dump["sounds"].value("snd/wav/weapon - ninja.wav", 0), 20) << "it fetches its five knives back";
+}
+
+TEST_F(Simulator, TheMonkeyGetsThroughEveryScreen) {
+  start({.scene = "menu", .pilot = PilotKind::monkey});
+  runFor(20min);
+  EXPECT_THAT(visited, testing::IsSupersetOf({"menu", "settings", "gameover"}));
+  EXPECT_THAT(visited, testing::Contains(testing::StartsWith("level")));
+}
+
+TEST_F(Simulator, NothingEndsAnImmortalPlay) {
+  start({.scene = "level2", .immortal = true});
+  runFor(3min);
+  EXPECT_THAT(visited, testing::ElementsAre("level2"));
+}
+
+TEST_F(Simulator, APositionThatIsNotFiniteFailsTheRun) {
+  start({.scene = "level1"});
+  (*game::currentLevel(simulation->platform())->ammogroup)[0].y = std::nan("");
+  EXPECT_THROW(simulation->checkHealth(), std::runtime_error);
+}
+
+}  // namespace

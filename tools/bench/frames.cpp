@@ -1,0 +1,153 @@
+// What a frame costs. The two sides of each ratio are measured in turns, so that both meet the same
+// load on the machine, and the median of the turns is reported.
+#include <SDL.h>
+
+#include <sstream>
+#include <utility>
+
+#include "game/level/enemies/spawning.hpp"
+#include "game/level/level_scene.hpp"
+#include "sim/simulation.hpp"
+
+namespace {
+
+using namespace game;
+using namespace platform;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+template <class Work>
+Milliseconds timed(Work work) {
+  const auto begun = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::steady_clock::now() - begun;
+}
+
+double median(std::vector<double> samples) {
+  std::ranges::sort(samples);
+  return samples[samples.size() / 2];
+}
+
+void report(std::string_view name, double value) { fmt::print("{} {:.2f}\n", name, value); }
+
+/// Level 2 with a steady number of enemies of all kinds.
+class Crowd {
+ public:
+  explicit Crowd(int enemies)
+      : enemies_(enemies),
+        simulation_({.scene = "level2", .immortal = true, .console = {ignored_, std::cerr}}) {
+    level().timers.forEach(&Timer::cancel);
+    // They come over some seconds, so that they spread through the arena.
+    for (int frame = 1; frame <= 600; ++frame) {
+      fillUp(std::min(enemies, enemies * frame / 300));
+      simulation_.step();
+    }
+  }
+
+  struct Cost {
+    Milliseconds frame{};
+    Milliseconds physics{};
+  };
+
+  /// The mean over a second of play.
+  Cost measure() {
+    const auto solverTimeBefore = level().physics.solverTime();
+    Milliseconds total{};
+    for (int frame = 0; frame < framesPerSecond; ++frame) {
+      fillUp(enemies_);
+      total += timed([this] { simulation_.step(); });
+    }
+    return {total / framesPerSecond,
+            Milliseconds(level().physics.solverTime() - solverTimeBefore) / framesPerSecond};
+  }
+
+  Platform& platform() { return simulation_.platform(); }
+  LevelState& level() { return *currentLevel(platform()); }
+
+ private:
+  void fillUp(int enemies) {
+    LevelState& state = level();
+    while (state.enemycount < enemies) {
+      const Vec2 place = state.random.pick(state.arena.spawnpoints) - Vec2{0, 50};
+      enterPlay(state, addEnemy(state, drawKind(state.random, 10), place));
+    }
+  }
+
+  int enemies_;
+  std::ostringstream ignored_;
+  sim::Simulation simulation_;
+};
+
+void measureFrames() {
+  Crowd small(200);
+  Crowd large(800);
+  std::vector<double> frames, overheads, growths;
+  for (int turn = 0; turn < 31; ++turn) {
+    const Crowd::Cost cost = small.measure();
+    frames.push_back(cost.frame.count());
+    overheads.push_back(cost.frame / cost.physics);
+    growths.push_back(large.measure().frame / cost.frame);
+  }
+  report("frame_200_ms", median(frames));
+  report("frame_vs_physics", median(overheads));
+  report("growth_200_to_800", median(growths));
+}
+
+/// Draws a frame and waits for it: reading a pixel back makes the driver finish.
+void drawFully(Platform& platform) {
+  platform.draw();
+  const SDL_Rect corner{0, 0, 1, 1};
+  Uint32 pixel = 0;
+  SDL_Renderer* renderer = SDL_GetRenderer(SDL_GL_GetCurrentWindow());
+  if (SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel) != 0) {
+    throw std::runtime_error(SDL_GetError());
+  }
+}
+
+Milliseconds drawBackgroundAlone(Crowd& crowd) {
+  std::vector<Node*> hidden;
+  crowd.level().sceneview.forEachChild([&](Node& child) {
+    if (&child != crowd.level().background && std::exchange(child.visible, false)) hidden.push_back(&child);
+  });
+  const Milliseconds time = timed([&] { drawFully(crowd.platform()); });
+  for (Node* child : hidden) child->visible = true;
+  return time;
+}
+
+void measureDrawing() {
+  Crowd crowd(50);
+  std::vector<double> frames, ratios;
+  for (int turn = 0; turn < 201; ++turn) {
+    crowd.measure();
+    const Milliseconds busy = timed([&] { drawFully(crowd.platform()); });
+    frames.push_back(busy.count());
+    ratios.push_back(busy / drawBackgroundAlone(crowd));
+  }
+  report("draw_ms", median(frames));
+  report("draw_vs_background", median(ratios));
+}
+
+/// The longest frame of the first level after the menu, which finds the least loaded.
+void measureLevelEntry() {
+  std::ostringstream ignored;
+  sim::Simulation simulation({.scene = "menu", .console = {ignored, std::cerr}});
+  Platform& platform = simulation.platform();
+  const auto frame = [&] {
+    simulation.step();
+    drawFully(platform);
+  };
+  for (int i = 0; i < framesPerSecond; ++i) frame();
+  platform.scenes.gotoScene("level2");
+  Milliseconds longest{};
+  for (int i = 0; i < 2 * framesPerSecond; ++i) longest = std::max(longest, timed(frame));
+  report("level_entry_worst_frame_ms", longest.count());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return runProgram("skarnel-bench", argc, argv, [](CommandLine&) {
+    measureLevelEntry();
+    measureFrames();
+    measureDrawing();
+  });
+}
