@@ -31,7 +31,7 @@ refused() {
 refused --nonsense "$game" --nonsense
 refused --documents "$game" --documents
 for size in 640 0x0 640x480x3 -640x480 99999999999999999999x1; do refused "\"$size\"" "$game" --window "$size"; done
-refused "no usable display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game"
+refused "no usable display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u SDL_AUDIODRIVER "$game"
 refused level9 "$sim" --scene level9 --frames 1
 refused nobody "$sim" --scene menu --frames 1 --hero nobody
 refused "$work/absent/dump.json" "$sim" --scene menu --frames 1 --dump "$work/absent/dump.json"

@@ -74,6 +74,23 @@ TEST_F(Physics, ForcesAndImpulsesHaveTheirTunedScale) {
   EXPECT_NEAR(chip.body()->velocity().x, 432, 1);
 }
 
+TEST_F(Physics, NothingSinksIntoOrPassesThroughAThinBlockAtAnySpeed) {
+  add({0, 500}, {4000, 17}, {.type = BodyType::fixed, .bounce = 0});
+  double x = -1500;
+  for (const double side : {12.5, 101.0}) {
+    for (const double speed : {0, 700, 2000, 3600}) {
+      Shape& faller = add({x += 200, speed / 50}, {side, side}, {.bounce = 0, .fixedRotation = side > 100});
+      faller.body()->setVelocity({0, speed});
+      double lowest = 0;
+      for (int frame = 0; frame < 90; ++frame) {
+        run();
+        lowest = std::max(lowest, faller.y + side / 2);
+      }
+      EXPECT_NEAR(lowest, 491.5, 1) << side << " at " << speed;
+    }
+  }
+}
+
 TEST_F(Physics, ABodyThatIsWalkedOffALedgeFallsHoweverLongItStood) {
   Shape& walker = addWalker(1900);
   runFor(3s);

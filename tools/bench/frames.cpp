@@ -33,9 +33,10 @@ void report(std::string_view name, double value) { fmt::print("{} {:.2f}\n", nam
 class Crowd {
  public:
   explicit Crowd(int enemies)
-      : enemies_(enemies),
-        simulation_({.scene = "level2", .immortal = true, .console = {ignored_, std::cerr}}) {
+      : simulation_({.scene = "level2", .immortal = true, .console = {ignored_, std::cerr}}) {
     level().timers.forEach(&Timer::cancel);
+    // Without stomps, whose debris would soon outnumber the enemies.
+    level().player->onPreCollision = nullptr;
     // They come over some seconds, so that they spread through the arena.
     for (int frame = 1; frame <= 600; ++frame) {
       fillUp(std::min(enemies, enemies * frame / 300));
@@ -52,10 +53,7 @@ class Crowd {
   Cost measure() {
     const auto solverTimeBefore = level().physics.solverTime();
     Milliseconds total{};
-    for (int frame = 0; frame < framesPerSecond; ++frame) {
-      fillUp(enemies_);
-      total += timed([this] { simulation_.step(); });
-    }
+    for (int frame = 0; frame < framesPerSecond; ++frame) total += timed([this] { simulation_.step(); });
     return {total / framesPerSecond,
             Milliseconds(level().physics.solverTime() - solverTimeBefore) / framesPerSecond};
   }
@@ -72,7 +70,6 @@ class Crowd {
     }
   }
 
-  int enemies_;
   std::ostringstream ignored_;
   sim::Simulation simulation_;
 };
@@ -126,27 +123,10 @@ void measureDrawing() {
   report("draw_vs_background", median(ratios));
 }
 
-/// The longest frame of the first level after the menu, which finds the least loaded.
-void measureLevelEntry() {
-  std::ostringstream ignored;
-  sim::Simulation simulation({.scene = "menu", .console = {ignored, std::cerr}});
-  Platform& platform = simulation.platform();
-  const auto frame = [&] {
-    simulation.step();
-    drawFully(platform);
-  };
-  for (int i = 0; i < framesPerSecond; ++i) frame();
-  platform.scenes.gotoScene("level2");
-  Milliseconds longest{};
-  for (int i = 0; i < 2 * framesPerSecond; ++i) longest = std::max(longest, timed(frame));
-  report("level_entry_worst_frame_ms", longest.count());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   return runProgram("skarnel-bench", argc, argv, [](CommandLine&) {
-    measureLevelEntry();
     measureFrames();
     measureDrawing();
   });

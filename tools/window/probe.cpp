@@ -1,11 +1,13 @@
 // Preloaded into a real program, this reports on stdout what cannot be seen from outside: when the
-// first frame has been shown, and which sounds are played. It changes nothing.
+// first frame has been shown, the longest wait for a later one, and which sounds are played. It changes
+// nothing.
 #include <dlfcn.h>
 
 #include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -16,7 +18,8 @@ Function* real(Function& /*ours*/, const char* name) {
 }
 
 std::map<void*, std::string> soundFiles;
-bool frameShown = false;
+double lastFrame = 0;
+double longestFrame = 0;
 
 }  // namespace
 
@@ -24,10 +27,15 @@ extern "C" {
 
 void SDL_RenderPresent(void* renderer) {
   real(SDL_RenderPresent, __func__)(renderer);
-  if (frameShown) return;
-  frameShown = true;
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  std::printf("probe: first frame at %.6f\n", std::chrono::duration<double>(now).count());
+  const double now =
+      std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  const double before = std::exchange(lastFrame, now);
+  if (before == 0) {
+    std::printf("probe: first frame at %.6f\n", now);
+  } else if (now - before > longestFrame) {
+    longestFrame = now - before;
+    std::printf("probe: longest frame in ms %.0f\n", 1000 * longestFrame);
+  }
   std::fflush(stdout);
 }
 

@@ -1,6 +1,9 @@
 #include "platform/physics/body.hpp"
 
+#include <box2d/b2_time_of_impact.h>
+
 #include "platform/display/node.hpp"
+#include "platform/physics/coarse_box.hpp"
 #include "platform/physics/units.hpp"
 #include "platform/physics/world.hpp"
 
@@ -11,6 +14,14 @@ namespace {
 constexpr double leastDensity = 0.02;
 /// In content units; Box2D aborts on a shape without area.
 constexpr double leastExtent = 0.25;
+/// In content units; a body that moves less in a step cannot sink visibly into anything.
+constexpr double harmlessStep = 1;
+
+/// The body, standing where it is.
+b2Sweep sweepOf(const b2Body& body) {
+  return {body.GetLocalCenter(), body.GetWorldCenter(), body.GetWorldCenter(),
+          body.GetAngle(),       body.GetAngle(),       0};
+}
 
 bool hasArea(const Polygon& polygon) {
   for (const Vec2 b : polygon) {
@@ -52,7 +63,9 @@ void addFixtures(b2Body& body, const Bounds& area, const BodyDef& def) {
       ++fixture.userData.pointer;
     }
   } else if (area.width() >= leastExtent && area.height() >= leastExtent) {
-    b2PolygonShape shape;
+    b2PolygonShape exact;
+    CoarseBox coarse;
+    b2PolygonShape& shape = def.type == BodyType::dynamic && def.fixedRotation ? coarse : exact;
     shape.SetAsBox(toMetres(area.width() / 2), toMetres(area.height() / 2), toMetres(area.centre()), 0);
     attach(shape);
   }
@@ -145,6 +158,39 @@ void Body::followNode() {
   position_ = node_.position();
   rotation_ = node_.rotation;
   body_->SetTransform(toMetres(position_), static_cast<float>(toRadians(rotation_)));
+}
+
+/// If the step took the body into or through a fixed one that it did not touch before, takes it back to
+/// where they first met. The next step then solves that contact like any other.
+void Body::stopAtFirstImpact() {
+  const auto startAngle = static_cast<float>(toRadians(rotation_));
+  const b2Vec2 startPosition = toMetres(position_);
+  const bool slow = b2Distance(startPosition, body_->GetPosition()) < toMetres(harmlessStep);
+  if (body_->GetType() == b2_staticBody || slow) return;
+
+  b2TOIInput input{.tMax = 1};
+  input.sweepA = sweepOf(*body_);
+  input.sweepA.c0 = b2Mul(b2Transform(startPosition, b2Rot(startAngle)), body_->GetLocalCenter());
+  input.sweepA.a0 = startAngle;
+  for (b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next) {
+    b2Fixture* own = edge->contact->GetFixtureA();
+    b2Fixture* other = edge->contact->GetFixtureB();
+    if (own->GetBody() != body_) std::swap(own, other);
+    const bool obstacle = edge->other->GetType() == b2_staticBody && !own->IsSensor() && !other->IsSensor();
+    if (!obstacle || edge->contact->IsTouching()) continue;
+
+    input.proxyA.Set(own->GetShape(), 0);
+    input.proxyB.Set(other->GetShape(), 0);
+    input.sweepB = sweepOf(*edge->other);
+    b2TOIOutput impact;
+    b2TimeOfImpact(&impact, &input);
+    if (impact.state == b2TOIOutput::e_touching && impact.t > 0) input.tMax = impact.t;
+  }
+  if (input.tMax == 1) return;
+
+  b2Transform met;
+  input.sweepA.GetTransform(&met, input.tMax);
+  body_->SetTransform(met.p, std::lerp(startAngle, body_->GetAngle(), input.tMax));
 }
 
 void Body::leadNode() {

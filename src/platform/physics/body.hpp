@@ -84,6 +84,7 @@ class Body {
 
   bool nodeWasMoved() const;
   void followNode();
+  void stopAtFirstImpact();
   void leadNode();
 
   World& world_;

@@ -62,6 +62,9 @@ class World::Reporter : public b2ContactListener {
 World::World() : reporter_(std::make_unique<Reporter>()), world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
   // A sleeper that is moved by position walks on air, and misses new sensors.
   world_->SetAllowSleeping(false);
+  // Box2D's own guard against tunnelling searches all contacts anew after every landing, which is
+  // quadratic in a crowd. Body::stopAtFirstImpact takes its place.
+  world_->SetContinuousPhysics(false);
   world_->SetContactListener(reporter_.get());
 }
 
@@ -119,9 +122,10 @@ void World::step() {
   const auto begun = std::chrono::steady_clock::now();
   forEachBody([](Body& body) { body.followNode(); });
   world_->Step(static_cast<float>(frameSeconds), velocityIterations, positionIterations);
+  for (b2Body* body : std::exchange(discarded_, {})) world_->DestroyBody(body);
+  forEachBody([](Body& body) { body.stopAtFirstImpact(); });
   solverTime_ += std::chrono::steady_clock::now() - begun;
 
-  for (b2Body* body : std::exchange(discarded_, {})) world_->DestroyBody(body);
   forEachBody([](Body& body) { body.leadNode(); });
   if (reporter_->failure) std::rethrow_exception(std::exchange(reporter_->failure, nullptr));
 }

@@ -10,6 +10,7 @@ namespace platform {
 
 SdlBackend::SdlBackend(WindowConfig config)
     : config_(std::move(config)),
+      video_(config_.headless ? nullptr : std::make_unique<SdlVideo>(false)),
       images_(std::make_unique<SdlImages>()),
       typesetter_(std::make_unique<SdlTypesetter>()),
       mixer_(std::make_unique<SdlMixer>(!config_.headless)) {}

@@ -8,6 +8,7 @@
 namespace platform {
 
 class Platform;
+class SdlVideo;
 class SdlWindow;
 
 struct WindowConfig {
@@ -23,6 +24,7 @@ struct WindowConfig {
 /// The desktop. Its window opens when it is first needed, so that loading can begin beforehand.
 class SdlBackend final : public Backend {
  public:
+  /// Throws std::runtime_error when it is not headless and there is no usable display.
   explicit SdlBackend(WindowConfig config);
   ~SdlBackend() override;
 
@@ -45,6 +47,7 @@ class SdlBackend final : public Backend {
 
   WindowConfig config_;
   bool awake_ = false;
+  std::unique_ptr<SdlVideo> video_;
   std::unique_ptr<ImageCodec> images_;
   std::unique_ptr<Typesetter> typesetter_;
   std::unique_ptr<Mixer> mixer_;

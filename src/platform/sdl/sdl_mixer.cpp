@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/system.hpp"
+#include "platform/sdl/quiet_stderr.hpp"
 
 namespace platform {
 namespace {
@@ -12,6 +13,7 @@ constexpr int speakers = 2;
 constexpr int bufferFrames = 1024;
 
 bool openDevice() {
+  const QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // No change of format is allowed: SDL converts for the device, and clips keep a known layout.
   if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, speakers, bufferFrames, nullptr, 0) == 0) return true;

@@ -5,6 +5,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "platform/sdl/quiet_stderr.hpp"
+
 namespace platform {
 namespace {
 
@@ -41,7 +43,7 @@ bool fellBackOnInvisibleDriver() {
 
 }  // namespace
 
-SdlWindow::Video::Video(bool headless) {
+SdlVideo::SdlVideo(bool headless) {
   if (headless) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -52,6 +54,7 @@ SdlWindow::Video::Video(bool headless) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  const QuietStderr quiet;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw failure("no usable display");
   if (fellBackOnInvisibleDriver()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -59,7 +62,7 @@ SdlWindow::Video::Video(bool headless) {
   }
 }
 
-SdlWindow::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 SdlWindow::SdlWindow(const WindowConfig& config) : video_(config.headless) {
   // Asking for OpenGL now spares the renderer from making the window a second time.

@@ -6,10 +6,19 @@
 
 namespace platform {
 
+/// The connection to the display, which lasts as long as any of these objects.
+class SdlVideo {
+ public:
+  /// Throws std::runtime_error when there is no usable display.
+  explicit SdlVideo(bool headless);
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+  ~SdlVideo();
+};
+
 /// A window and its renderer. A headless one draws the same pixels without a display.
 class SdlWindow final : public Canvas {
  public:
-  /// Throws std::runtime_error when there is no usable display.
   explicit SdlWindow(const WindowConfig& config);
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -26,12 +35,7 @@ class SdlWindow final : public Canvas {
   PixelSize pointSize() const;
 
  private:
-  struct Video {
-    explicit Video(bool headless);
-    ~Video();
-  };
-
-  Video video_;
+  SdlVideo video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
 };

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform {
+
+/// Silences stderr while it exists. SDL finds a driver by trying one after another, and the libraries
+/// behind those that do not apply complain at length.
+class QuietStderr {
+ public:
+  QuietStderr() : saved_(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+    const int nowhere = saved_ < 0 ? -1 : open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere < 0) return;
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+
+ private:
+  int saved_;
+};
+
+}  // namespace platform
