@@ -163,21 +163,21 @@ void Body::followNode() {
 /// If the step took the body into or through a fixed one that it did not touch before, takes it back to
 /// where they first met. The next step then solves that contact like any other.
 void Body::stopAtFirstImpact() {
-  const auto startAngle = static_cast<float>(toRadians(rotation_));
-  const b2Vec2 startPosition = toMetres(position_);
-  const bool slow = b2Distance(startPosition, body_->GetPosition()) < toMetres(harmlessStep);
-  if (body_->GetType() == b2_staticBody || slow) return;
+  // Only the motion that its velocity caused is taken back; being pushed out of a wall stays.
+  constexpr auto step = static_cast<float>(frameSeconds);
+  const b2Vec2 travel = step * body_->GetLinearVelocity();
+  if (travel.Length() < toMetres(harmlessStep)) return;
 
-  b2TOIInput input{.tMax = 1};
-  input.sweepA = sweepOf(*body_);
-  input.sweepA.c0 = b2Mul(b2Transform(startPosition, b2Rot(startAngle)), body_->GetLocalCenter());
-  input.sweepA.a0 = startAngle;
+  b2TOIInput input{.sweepA = sweepOf(*body_), .tMax = 1};
+  input.sweepA.c0 -= travel;
+  input.sweepA.a0 -= step * body_->GetAngularVelocity();
+  
   for (b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next) {
     b2Fixture* own = edge->contact->GetFixtureA();
     b2Fixture* other = edge->contact->GetFixtureB();
     if (own->GetBody() != body_) std::swap(own, other);
     const bool obstacle = edge->other->GetType() == b2_staticBody && !own->IsSensor() && !other->IsSensor();
-    if (!obstacle || edge->contact->IsTouching()) continue;
+    if (!obstacle || edge->contact->IsTouching() ) continue;
 
     input.proxyA.Set(own->GetShape(), 0);
     input.proxyB.Set(other->GetShape(), 0);
@@ -190,7 +190,7 @@ void Body::stopAtFirstImpact() {
 
   b2Transform met;
   input.sweepA.GetTransform(&met, input.tMax);
-  body_->SetTransform(met.p, std::lerp(startAngle, body_->GetAngle(), input.tMax));
+  body_->SetTransform(met.p, std::lerp(input.sweepA.a0, input.sweepA.a, input.tMax));
 }
 
 void Body::leadNode() {
