@@ -32,8 +32,8 @@ void report(std::string_view name, double value) { fmt::print("{} {:.2f}\n", nam
 /// Level 2 with a steady number of enemies of all kinds.
 class Crowd {
  public:
-  explicit Crowd(int enemies)
-      : simulation_({.scene = "level2", .immortal = true, .console = {ignored_, std::cerr}}) {
+  Crowd(int enemies, std::uint64_t seed)
+      : simulation_({.scene = "level2", .seed = seed, .immortal = true, .console = {ignored_, std::cerr}}) {
     level().timers.forEach(&Timer::cancel);
     // Without stomps, whose debris would soon outnumber the enemies.
     level().player->onPreCollision = nullptr;
@@ -75,14 +75,17 @@ class Crowd {
 };
 
 void measureFrames() {
-  Crowd small(200);
-  Crowd large(800);
   std::vector<double> frames, overheads, growths;
-  for (int turn = 0; turn < 31; ++turn) {
-    const Crowd::Cost cost = small.measure();
-    frames.push_back(cost.frame.count());
-    overheads.push_back(cost.frame / cost.physics);
-    growths.push_back(large.measure().frame / cost.frame);
+  // Where a crowd gathers differs from play to play, and with it the cost.
+  for (std::uint64_t seed = 1; seed <= 7; ++seed) {
+    Crowd small(200, seed);
+    Crowd large(800, seed);
+    for (int turn = 0; turn < 15; ++turn) {
+      const Crowd::Cost cost = small.measure();
+      frames.push_back(cost.frame.count());
+      overheads.push_back(cost.frame / cost.physics);
+      growths.push_back(large.measure().frame / cost.frame);
+    }
   }
   report("frame_200_ms", median(frames));
   report("frame_vs_physics", median(overheads));
@@ -111,7 +114,7 @@ Milliseconds drawBackgroundAlone(Crowd& crowd) {
 }
 
 void measureDrawing() {
-  Crowd crowd(50);
+  Crowd crowd(50, 1);
   std::vector<double> frames, ratios;
   for (int turn = 0; turn < 201; ++turn) {
     crowd.measure();

@@ -171,13 +171,13 @@ void Body::stopAtFirstImpact() {
   b2TOIInput input{.sweepA = sweepOf(*body_), .tMax = 1};
   input.sweepA.c0 -= travel;
   input.sweepA.a0 -= step * body_->GetAngularVelocity();
-  
+
   for (b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next) {
     b2Fixture* own = edge->contact->GetFixtureA();
     b2Fixture* other = edge->contact->GetFixtureB();
     if (own->GetBody() != body_) std::swap(own, other);
     const bool obstacle = edge->other->GetType() == b2_staticBody && !own->IsSensor() && !other->IsSensor();
-    if (!obstacle || edge->contact->IsTouching() ) continue;
+    if (!obstacle || edge->contact->IsTouching()) continue;
 
     input.proxyA.Set(own->GetShape(), 0);
     input.proxyB.Set(other->GetShape(), 0);

@@ -5,8 +5,8 @@
 
 namespace platform {
 
-/// Silences stderr while it exists. SDL finds a driver by trying one after another, and the libraries
-/// behind those that do not apply complain at length.
+/// Silences stderr while it exists. The libraries behind SDL print complaints of their own, about every
+/// driver that it tries in vain and about broken files, besides the errors that they return.
 class QuietStderr {
  public:
   QuietStderr() : saved_(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {

@@ -47,6 +47,7 @@ SdlMixer::~SdlMixer() {
 }
 
 Mixer::Clip SdlMixer::load(const std::filesystem::path& file) {
+  const QuietStderr quiet;
   Owned<Mix_Chunk, Mix_FreeChunk> chunk(Mix_LoadWAV(file.c_str()));
   if (!chunk) throw unreadable(file);
   const std::chrono::duration<std::int64_t, std::ratio<1, sampleRate>> length(chunk->alen / (speakers * 2));
@@ -55,6 +56,7 @@ Mixer::Clip SdlMixer::load(const std::filesystem::path& file) {
 }
 
 int SdlMixer::openStream(const std::filesystem::path& file) {
+  const QuietStderr quiet;
   Owned<Mix_Music, Mix_FreeMusic> music(Mix_LoadMUS(file.c_str()));
   if (!music) throw unreadable(file);
   streams_.push_back(std::move(music));

@@ -89,14 +89,16 @@ TEST(Steering, EnemiesClimbAfterAHeroAboveThemInEveryArena) {
       rig.hoverAt(perch);
       int climbers = 0;
       int arrivals = 0;
-      for (const double speed : {3, 5, 7, 10, 14}) {
-        Enemy& enemy = putWalker(rig, none, {367, onFloor}, right, speed);
+      for (int tenths = 30; tenths < 110; tenths += 2) {
+        Enemy& enemy = putWalker(rig, none, {367, onFloor}, right, tenths / 10.0);
         climbers += climbsALedge(rig, enemy);
         arrivals += rig.runUntil([&] { return objectdistance(enemy, rig.player()) < 150; }, 120s);
         enemy.remove();
       }
-      // They do not plan their way, so some may go round in circles while the hero keeps still.
-      EXPECT_GE(std::min(climbers, arrivals), 3) << "level " << number << ", " << screen.width << " wide";
+      // They do not plan their way, so some of the 40 go round in circles while the hero keeps still.
+      SCOPED_TRACE(fmt::format("level {}, {} wide", number, screen.width));
+      EXPECT_GE(climbers, 20);
+      EXPECT_GE(arrivals, number == 3 ? 10 : 30) << "the third arena's pillars turn many of them back";
     }
   }
 }
