@@ -100,8 +100,11 @@ TEST(Sheets, FramesDoNotBleedAndBrokenFilesAreNamed) {
   Pictures& pictures = rig.platform.pictures;
 
   constexpr std::array frames{SheetFrame{"left", 0, 0, 4, 8}, SheetFrame{"right", 4, 0, 4, 8}};
-  addImage(rig.showEmptyScene().view, pictures.loadSheet("sheet.png", frames)[0], {500, 500}, {400, 400});
+  Group& view = rig.showEmptyScene().view;
+  addImage(view, pictures.loadSheet("sheet.png", frames)[0], {500, 500}, {400, 400});
+  addImage(view, pictures.loadSheet("sheet.png", frames)[1], {1000, 500}, {400, 400});
   EXPECT_THAT(rig.pixelAt({698, 500}), Looks(red));
+  EXPECT_THAT(rig.pixelAt({802, 302}), Looks(blue));
 
   const auto names = [](const char* file) {
     return testing::ThrowsMessage<ResourceError>(testing::HasSubstr(file));
@@ -110,6 +113,24 @@ TEST(Sheets, FramesDoNotBleedAndBrokenFilesAreNamed) {
   EXPECT_THAT([&] { pictures.load("absent.png"); }, names("absent.png"));
   EXPECT_THAT([&] { pictures.load("cut.png").bitmap(); }, names("cut.png"));
   EXPECT_THAT([&] { pictures.loadSheet("small.png", beyond)[0].bitmap(); }, names("small.png"));
+}
+
+TEST(Atlas, KeepsMorePicturesApartThanOnePageHolds) {
+  const TemporaryDirectory resources;
+  test::TestPlatform rig({.resources = resources.path()});
+  Group& view = rig.showEmptyScene().view;
+  const auto shadeOf = [](int i) { return Pixel{std::uint8_t(8 * i), 0, std::uint8_t(255 - 8 * i), 255}; };
+  for (int i = 0; i < 30; ++i) {
+    Bitmap plain({300 - 3 * i, 200 + 4 * i});
+    std::fill_n(&plain.at(0, 0), plain.width() * plain.height(), shadeOf(i));
+    const std::string file = std::to_string(i) + ".png";
+    ASSERT_TRUE(rig.backend.images().savePng(plain, resources.path() / file));
+    addImage(view, file, {60.0 * i, 0}, {400, 400}).anchor = {0, 0};
+  }
+  const Bitmap shot = rig.platform.screenshot();
+  for (int i = 0; i < 30; ++i) {
+    for (const int y : {0, 199}) EXPECT_THAT(shot.at(30 * i, y), Looks(shadeOf(i))) << i;
+  }
 }
 
 TEST_F(Drawing, TextsWrapAtSpacesAndCentreTheirLines) {

@@ -77,10 +77,10 @@ class Crowd {
 void measureFrames() {
   std::vector<double> frames, overheads, growths;
   // Where a crowd gathers differs from play to play, and with it the cost.
-  for (std::uint64_t seed = 1; seed <= 7; ++seed) {
+  for (std::uint64_t seed = 1; seed <= 24; ++seed) {
     Crowd small(200, seed);
     Crowd large(800, seed);
-    for (int turn = 0; turn < 15; ++turn) {
+    for (int turn = 0; turn < 5; ++turn) {
       const Crowd::Cost cost = small.measure();
       frames.push_back(cost.frame.count());
       overheads.push_back(cost.frame / cost.physics);

@@ -48,7 +48,9 @@ class Canvas {
  public:
   virtual ~Canvas() = default;
 
-  virtual std::unique_ptr<Texture> upload(const Bitmap& bitmap) = 0;
+  /// Its pixels are undefined until they are written.
+  virtual std::unique_ptr<Texture> makeTexture(PixelSize size) = 0;
+  virtual void write(Texture& texture, int left, int top, const Bitmap& bitmap) = 0;
 
   /// Clears everything to black and keeps later drawing inside `area`.
   virtual void begin(const PixelRect& area) = 0;

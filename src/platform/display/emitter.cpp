@@ -129,7 +129,7 @@ void Emitter::paint(Painter& painter, const Transform& toPixels, double opacity)
   if (particles_.empty()) return;
   const double typical =
       std::max(recipe_.ramps[size].start.mean, recipe_.ramps[size].finish.mean) * painter.resolution();
-  painter.use(picture_ ? &picture_->texture(painter.canvas(), {typical, typical}) : nullptr, recipe_.blend);
+  painter.use(picture_ ? picture_->sprite(painter.canvas(), {typical, typical}) : Sprite{}, recipe_.blend);
 
   for (const Particle& particle : particles_) {
     const Vec2 across = unitVector(particle.now(spin)) * std::max(particle.now(size), 0.0);

@@ -81,24 +81,27 @@ bool Painter::shows(const Bounds& pixels) const {
          pixels.top <= visible_.bottom;
 }
 
-void Painter::use(const Texture* texture, Blend blend) {
-  if (texture == texture_ && blend == blend_) return;
-  flush();
-  texture_ = texture;
+void Painter::use(const Sprite& sprite, Blend blend) {
+  if (sprite.texture != sprite_.texture || blend != blend_) flush();
+  sprite_ = sprite;
   blend_ = blend;
 }
 
 void Painter::quad(const Transform& toPixels, const Bounds& area, Pixel color, const Bounds& part) {
-  const Vertex topLeft = vertexAt(toPixels(Vec2{area.left, area.top}), color, {part.left, part.top});
-  const Vertex topRight = vertexAt(toPixels(Vec2{area.right, area.top}), color, {part.right, part.top});
-  const Vertex bottomRight =
-      vertexAt(toPixels(Vec2{area.right, area.bottom}), color, {part.right, part.bottom});
-  const Vertex bottomLeft = vertexAt(toPixels(Vec2{area.left, area.bottom}), color, {part.left, part.bottom});
+  const Bounds& whole = sprite_.area;
+  const auto corner = [&](double Bounds::*x, double Bounds::*y) {
+    return vertexAt(toPixels(Vec2{area.*x, area.*y}), color,
+                    {whole.left + part.*x * whole.width(), whole.top + part.*y * whole.height()});
+  };
+  const Vertex topLeft = corner(&Bounds::left, &Bounds::top);
+  const Vertex topRight = corner(&Bounds::right, &Bounds::top);
+  const Vertex bottomRight = corner(&Bounds::right, &Bounds::bottom);
+  const Vertex bottomLeft = corner(&Bounds::left, &Bounds::bottom);
   batch_.insert(batch_.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
 }
 
 void Painter::fillRounded(const Transform& toPixels, const Bounds& area, double radius, Pixel color) {
-  use(nullptr);
+  use({});
   if (radius == 0 && toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0) {
     // Upright edges stay hard, so that rectangles that meet leave no seam.
     quad(toPixels, area, color);
@@ -113,7 +116,7 @@ void Painter::fillRounded(const Transform& toPixels, const Bounds& area, double 
 
 void Painter::strokeRounded(const Transform& toPixels, const Bounds& area, double radius, double width,
                             Pixel color) {
-  use(nullptr);
+  use({});
   const Contour contour(toPixels, area, radius);
   const double solid = std::max(width / 2 - contour.feather(), 0.0);
   const double faded = width / 2 + contour.feather();
@@ -132,7 +135,7 @@ void Painter::band(const Ring& inner, const Ring& outer) {
 }
 
 void Painter::flush() {
-  if (!batch_.empty()) canvas_.draw(batch_, texture_, blend_);
+  if (!batch_.empty()) canvas_.draw(batch_, sprite_.texture, blend_);
   batch_.clear();
 }
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/color.hpp"
-#include "platform/display/canvas.hpp"
+#include "platform/display/atlas.hpp"
 
 namespace platform {
 
@@ -28,8 +28,8 @@ class Painter {
   /// Whether anything of an area, given in pixels, is on the screen.
   bool shows(const Bounds& pixels) const;
 
-  /// Chooses what the following quads are drawn from.
-  void use(const Texture* texture, Blend blend = {});
+  /// Chooses what the following quads show a part of; without a texture they are plain.
+  void use(const Sprite& sprite, Blend blend = {});
   void quad(const Transform& toPixels, const Bounds& area, Pixel color, const Bounds& part = {0, 0, 1, 1});
 
   /// Plain shapes, with smooth edges.
@@ -45,7 +45,7 @@ class Painter {
   Canvas& canvas_;
   Transform contentToPixels_;
   Bounds visible_;
-  const Texture* texture_ = nullptr;
+  Sprite sprite_;
   Blend blend_;
   std::vector<Vertex> batch_;
 };

@@ -26,18 +26,18 @@ int halvingsFor(PixelSize size, Size shown) {
 
 }  // namespace
 
-Picture::Picture(std::string name, Source source, std::size_t index)
-    : name_(std::move(name)), source_(std::move(source)), index_(index) {}
+Picture::Picture(std::string name, Source source, std::size_t index, Atlas& atlas)
+    : name_(std::move(name)), source_(std::move(source)), index_(index), atlas_(&atlas) {}
 
 Picture::Picture(Bitmap bitmap) {
   bitmap.bleedEdges();
   source_ = std::async(std::launch::deferred, only, std::move(bitmap));
 }
 
-const Texture& Picture::texture(Canvas& canvas, Size shown, double brightness) const {
+Sprite Picture::sprite(Canvas& canvas, Size shown, double brightness) const {
   const int halvings = halvingsFor(bitmap().size(), shown);
   for (const Variant& variant : variants_) {
-    if (variant.halvings == halvings && variant.brightness == brightness) return *variant.texture;
+    if (variant.halvings == halvings && variant.brightness == brightness) return variant.sprite;
   }
 
   const bool unchanged = halvings == 0 && brightness == 0;
@@ -48,8 +48,17 @@ const Texture& Picture::texture(Canvas& canvas, Size shown, double brightness) c
     changed.bleedEdges();
     if (brightness != 0) changed.brighten(brightness);
   }
-  variants_.push_back({halvings, brightness, canvas.upload(unchanged ? bitmap() : changed)});
-  return *variants_.back().texture;
+  const Bitmap& pixels = unchanged ? bitmap() : changed;
+
+  Variant variant{halvings, brightness};
+  if (const auto packed = atlas_ ? atlas_->add(canvas, pixels) : std::nullopt) {
+    variant.sprite = *packed;
+  } else {
+    variant.texture = canvas.makeTexture(pixels.size());
+    canvas.write(*variant.texture, 0, 0, pixels);
+    variant.sprite = {variant.texture.get()};
+  }
+  return variants_.emplace_back(std::move(variant)).sprite;
 }
 
 Pictures::Pictures(const ImageCodec& codec, std::filesystem::path directory, bool decodeAhead)
@@ -69,7 +78,8 @@ const Picture& Pictures::find(std::string_view path, std::launch policy) {
     bitmap.bleedEdges();
     return only(std::move(bitmap));
   };
-  return pictures_.emplace(path, Picture(std::string(path), std::async(policy, decode), 0)).first->second;
+  return pictures_.emplace(path, Picture(std::string(path), std::async(policy, decode), 0, atlas_))
+      .first->second;
 }
 
 const ImageSheet& Pictures::loadSheet(std::string_view path, std::span<const SheetFrame> frames) {
@@ -90,7 +100,8 @@ const ImageSheet& Pictures::loadSheet(std::string_view path, std::span<const She
   };
   const Picture::Source source = std::async(ahead_, decode);
   ImageSheet sheet;
-  for (const SheetFrame& frame : frames) sheet.emplace_back(std::string(frame.name), source, sheet.size());
+  for (const SheetFrame& frame : frames)
+    sheet.emplace_back(std::string(frame.name), source, sheet.size(), atlas_);
   return sheets_.emplace(path, std::move(sheet)).first->second;
 }
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/display/canvas.hpp"
+#include "platform/display/atlas.hpp"
 
 namespace platform {
 
@@ -19,27 +19,31 @@ class Picture {
   /// The pictures of one file: itself, or the frames of a sheet.
   using Source = std::shared_future<std::vector<Bitmap>>;
 
-  Picture(std::string name, Source source, std::size_t index);
+  /// The atlas must outlive it.
+  Picture(std::string name, Source source, std::size_t index, Atlas& atlas);
   explicit Picture(Bitmap bitmap);
 
   /// The resource path or frame name.
   const std::string& name() const { return name_; }
   /// Throws ResourceError when the file is broken.
   const Bitmap& bitmap() const { return source_.get()[index_]; }
-  /// The texture for showing the whole picture on that many pixels. It is made from a reduced copy
+  /// The sprite for showing the whole picture on that many pixels. It is made from a reduced copy
   /// where the picture is much larger, since filtering alone would skip pixels.
-  const Texture& texture(Canvas& canvas, Size shown, double brightness = 0) const;
+  Sprite sprite(Canvas& canvas, Size shown, double brightness = 0) const;
 
  private:
   struct Variant {
     int halvings = 0;
     double brightness = 0;
+    Sprite sprite;
+    /// Null when the sprite is in the atlas.
     std::unique_ptr<Texture> texture;
   };
 
   std::string name_;
   Source source_;
   std::size_t index_ = 0;
+  Atlas* atlas_ = nullptr;
   mutable std::vector<Variant> variants_;
 };
 
@@ -60,6 +64,8 @@ class Pictures {
  public:
   /// Without `decodeAhead` nothing is decoded until it is drawn, which suits a run that seldom draws.
   Pictures(const ImageCodec& codec, std::filesystem::path directory, bool decodeAhead);
+  Pictures(const Pictures&) = delete;
+  Pictures& operator=(const Pictures&) = delete;
 
   /// The picture lives as long as this object. Throws ResourceError when there is no such file.
   const Picture& load(std::string_view path);
@@ -75,6 +81,7 @@ class Pictures {
   const ImageCodec& codec_;
   std::filesystem::path directory_;
   std::launch ahead_;
+  Atlas atlas_;
   std::map<std::string, Picture, std::less<>> pictures_;
   std::map<std::string, ImageSheet, std::less<>> sheets_;
 };

@@ -38,7 +38,7 @@ void paintPicture(Painter& painter, const Fill& fill, const Bounds& area, const 
   if (fill.scale.x == 0 || fill.scale.y == 0) return;
   const Size copy{area.width() * std::abs(fill.scale.x) * toPixels.xAxis.length(),
                   area.height() * std::abs(fill.scale.y) * toPixels.yAxis.length()};
-  painter.use(&fill.picture->texture(painter.canvas(), copy, fill.brightness));
+  painter.use(fill.picture->sprite(painter.canvas(), copy, fill.brightness));
   const Pixel tint = toPixel(fill.color, opacity);
   forEachSpan(area.top, area.bottom, fill.scale.y, fill.offset.y, fill.repeat, [&](const Span& row) {
     forEachSpan(area.left, area.right, fill.scale.x, fill.offset.x, fill.repeat, [&](const Span& column) {

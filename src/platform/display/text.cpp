@@ -57,7 +57,7 @@ void Text::paint(Painter& painter, const Transform& toPixels, double opacity) co
                       top + (lineHeight - size.height) / 2});
     // On whole pixels the glyphs come out exactly as they were set.
     const Transform placed{toPixels.xAxis, toPixels.yAxis, {std::round(corner.x), std::round(corner.y)}};
-    painter.use(&line.picture->texture(painter.canvas(), pixels));
+    painter.use(line.picture->sprite(painter.canvas(), pixels));
     painter.quad(placed, {0, 0, size.width, size.height}, toPixel(style_.color, opacity));
   }
 }

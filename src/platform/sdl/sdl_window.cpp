@@ -81,13 +81,18 @@ SdlWindow::SdlWindow(const WindowConfig& config) : video_(config.headless) {
   SDL_StopTextInput();
 }
 
-std::unique_ptr<Texture> SdlWindow::upload(const Bitmap& bitmap) {
+std::unique_ptr<Texture> SdlWindow::makeTexture(PixelSize size) {
   auto made = std::make_unique<SdlTexture>();
-  made->texture.reset(SDL_CreateTexture(renderer_.get(), pixelFormat, SDL_TEXTUREACCESS_STATIC,
-                                        bitmap.width(), bitmap.height()));
+  made->texture.reset(
+      SDL_CreateTexture(renderer_.get(), pixelFormat, SDL_TEXTUREACCESS_STATIC, size.width, size.height));
   if (!made->texture) throw failure("cannot make a texture");
-  SDL_UpdateTexture(made->texture.get(), nullptr, &bitmap.at(0, 0), pitchOf(bitmap));
   return made;
+}
+
+void SdlWindow::write(Texture& texture, int left, int top, const Bitmap& bitmap) {
+  const SDL_Rect area{left, top, bitmap.width(), bitmap.height()};
+  SDL_UpdateTexture(static_cast<SdlTexture&>(texture).texture.get(), &area, &bitmap.at(0, 0),
+                    pitchOf(bitmap));
 }
 
 void SdlWindow::begin(const PixelRect& area) {

@@ -23,7 +23,8 @@ class SdlWindow final : public Canvas {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  std::unique_ptr<Texture> upload(const Bitmap& bitmap) override;
+  std::unique_ptr<Texture> makeTexture(PixelSize size) override;
+  void write(Texture& texture, int left, int top, const Bitmap& bitmap) override;
   void begin(const PixelRect& area) override;
   void draw(std::span<const Vertex> triangles, const Texture* texture, Blend blend) override;
   Bitmap capture(PixelSize size, const std::function<void()>& paint) override;
