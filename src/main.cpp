@@ -1,4 +1,5 @@
 #include <iostream>
+#include <optional>
 
 #include "game/desktop_services.hpp"
 #include "game/game.hpp"
@@ -45,7 +46,8 @@ void play(CommandLine& commandLine) {
   const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch() / 1s);
   Platform platform(backend, {.directories = directories, .seed = seed});
   game::DesktopServices desktop(platform);
-  const game::Game game(platform, desktop.services());
+  std::optional<game::Game> game;
+  backend.openWindowDuring([&] { game.emplace(platform, desktop.services()); });
   backend.run(platform);
 }
 

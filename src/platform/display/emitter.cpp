@@ -135,8 +135,7 @@ void Emitter::paint(Painter& painter, const Transform& toPixels, double opacity)
     const Vec2 across = unitVector(particle.now(spin)) * std::max(particle.now(size), 0.0);
     const Transform placed = toPixels * Transform{across, {-across.y, across.x}, particle.position};
     const Color color{particle.now(red), particle.now(green), particle.now(blue), particle.now(cover)};
-    constexpr Bounds square{-0.5, -0.5, 0.5, 0.5};
-    if (painter.shows(placed(square))) painter.quad(placed, square, toPixel(color, opacity));
+    painter.quad(placed, {-0.5, -0.5, 0.5, 0.5}, toPixel(color, opacity));
   }
 }
 

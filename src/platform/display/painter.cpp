@@ -88,6 +88,7 @@ void Painter::use(const Sprite& sprite, Blend blend) {
 }
 
 void Painter::quad(const Transform& toPixels, const Bounds& area, Pixel color, const Bounds& part) {
+  if (!shows(toPixels(area))) return;
   const Bounds& whole = sprite_.area;
   const auto corner = [&](double Bounds::*x, double Bounds::*y) {
     return vertexAt(toPixels(Vec2{area.*x, area.*y}), color,

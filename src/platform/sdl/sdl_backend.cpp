@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_backend.hpp"
 
+#include <future>
+
 #include "platform/sdl/sdl_images.hpp"
 #include "platform/sdl/sdl_loop.hpp"
 #include "platform/sdl/sdl_mixer.hpp"
@@ -38,13 +40,22 @@ std::string SdlBackend::clipboard() {
 
 void SdlBackend::run(Platform& platform) { SdlLoop(platform, window()).run(); }
 
+void SdlBackend::openWindowDuring(const std::function<void()>& load) {
+  auto loading = std::async(std::launch::async, load);
+  auto window = std::make_unique<SdlWindow>(config_);
+  loading.get();
+  adopt(std::move(window));
+}
+
 SdlWindow& SdlBackend::window() {
-  if (!window_) {
-    window_ = std::make_unique<SdlWindow>(config_);
-    if (!config_.icon.empty()) window_->setIcon(images_->decode(config_.icon));
-    keepAwake(awake_);
-  }
+  if (!window_) adopt(std::make_unique<SdlWindow>(config_));
   return *window_;
+}
+
+void SdlBackend::adopt(std::unique_ptr<SdlWindow> window) {
+  window_ = std::move(window);
+  if (!config_.icon.empty()) window_->setIcon(images_->decode(config_.icon));
+  keepAwake(awake_);
 }
 
 }  // namespace platform

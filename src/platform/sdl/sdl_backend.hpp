@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,7 +22,7 @@ struct WindowConfig {
   bool headless = false;
 };
 
-/// The desktop. Its window opens when it is first needed, so that loading can begin beforehand.
+/// The desktop. Its window opens when it is first needed.
 class SdlBackend final : public Backend {
  public:
   /// Throws std::runtime_error when it is not headless and there is no usable display.
@@ -38,12 +39,16 @@ class SdlBackend final : public Backend {
   bool setClipboard(const std::string& text) override;
   std::string clipboard();
 
+  /// Opens the window while `load` runs on another thread, since both take long. `load` must not need
+  /// the window, not even for its size.
+  void openWindowDuring(const std::function<void()>& load);
   /// Runs the platform in real time until the window is closed or an exit is requested, and sends it
   /// the system events from the start to the exit.
   void run(Platform& platform);
 
  private:
   SdlWindow& window();
+  void adopt(std::unique_ptr<SdlWindow> window);
 
   WindowConfig config_;
   bool awake_ = false;
