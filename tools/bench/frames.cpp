@@ -103,12 +103,18 @@ void drawFully(Platform& platform) {
   }
 }
 
+/// The second of two draws, so that the driver's threads are awake and its textures made.
+Milliseconds timeDrawing(Platform& platform) {
+  drawFully(platform);
+  return timed([&platform] { drawFully(platform); });
+}
+
 Milliseconds drawBackgroundAlone(Crowd& crowd) {
   std::vector<Node*> hidden;
   crowd.level().sceneview.forEachChild([&](Node& child) {
     if (&child != crowd.level().background && std::exchange(child.visible, false)) hidden.push_back(&child);
   });
-  const Milliseconds time = timed([&] { drawFully(crowd.platform()); });
+  const Milliseconds time = timeDrawing(crowd.platform());
   for (Node* child : hidden) child->visible = true;
   return time;
 }
@@ -118,7 +124,7 @@ void measureDrawing() {
   std::vector<double> frames, ratios;
   for (int turn = 0; turn < 201; ++turn) {
     crowd.measure();
-    const Milliseconds busy = timed([&] { drawFully(crowd.platform()); });
+    const Milliseconds busy = timeDrawing(crowd.platform());
     frames.push_back(busy.count());
     ratios.push_back(busy / drawBackgroundAlone(crowd));
   }
