@@ -3,8 +3,9 @@
 namespace platform {
 namespace {
 
-constexpr int pageSide = 1024;
-constexpr int longestSide = 320;
+/// Not a power of two, whose rows would all compete for the same cache lines in a software renderer.
+constexpr int pageSide = 1040;
+constexpr int tallest = 320;
 
 /// With its outermost pixels repeated once all round, so that filtering never reads a neighbour.
 Bitmap framed(const Bitmap& bitmap) {
@@ -21,7 +22,7 @@ Bitmap framed(const Bitmap& bitmap) {
 }  // namespace
 
 std::optional<Sprite> Atlas::add(Canvas& canvas, const Bitmap& bitmap) {
-  if (std::max(bitmap.width(), bitmap.height()) > longestSide) return std::nullopt;
+  if (bitmap.width() + 2 > pageSide || bitmap.height() > tallest) return std::nullopt;
 
   const Bitmap pixels = framed(bitmap);
   Shelf& shelf = shelfFor(canvas, pixels.size());

@@ -37,6 +37,14 @@ Bitmap Bitmap::halved() const {
   return half;
 }
 
+Bitmap Bitmap::repeated(int copies) const {
+  Bitmap row({width() * copies, height()});
+  for (int y = 0; y < height(); ++y) {
+    for (int copy = 0; copy < copies; ++copy) std::copy_n(&at(0, y), width(), &row.at(copy * width(), y));
+  }
+  return row;
+}
+
 void Bitmap::brighten(double amount) {
   const int step = static_cast<int>(std::lround(amount * 255));
   const auto raised = [step](int channel) { return std::uint8_t(std::clamp(channel + step, 0, 255)); };

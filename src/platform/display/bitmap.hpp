@@ -33,6 +33,8 @@ class Bitmap {
 
   Bitmap cut(const PixelRect& area) const;
   Bitmap halved() const;
+  /// So many copies side by side.
+  Bitmap repeated(int copies) const;
   /// Adds `amount`, a fraction of full intensity, to every colour channel.
   void brighten(double amount);
   /// Gives transparent pixels the colour of a visible neighbour, so that filtering leaves no dark rim.

@@ -34,23 +34,24 @@ Picture::Picture(Bitmap bitmap) {
   source_ = std::async(std::launch::deferred, only, std::move(bitmap));
 }
 
-Sprite Picture::sprite(Canvas& canvas, Size shown, double brightness) const {
+Sprite Picture::sprite(Canvas& canvas, Size shown, Look look) const {
   const int halvings = halvingsFor(bitmap().size(), shown);
   for (const Variant& variant : variants_) {
-    if (variant.halvings == halvings && variant.brightness == brightness) return variant.sprite;
+    if (variant.halvings == halvings && variant.look == look) return variant.sprite;
   }
 
-  const bool unchanged = halvings == 0 && brightness == 0;
+  const bool unchanged = halvings == 0 && look == Look{};
   Bitmap changed;
   if (!unchanged) {
     changed = halvings == 0 ? bitmap() : bitmap().halved();
     for (int i = 1; i < halvings; ++i) changed = changed.halved();
     changed.bleedEdges();
-    if (brightness != 0) changed.brighten(brightness);
+    if (look.brightness != 0) changed.brighten(look.brightness);
+    if (look.copies > 1) changed = changed.repeated(look.copies);
   }
   const Bitmap& pixels = unchanged ? bitmap() : changed;
 
-  Variant variant{halvings, brightness};
+  Variant variant{halvings, look};
   if (const auto packed = atlas_ ? atlas_->add(canvas, pixels) : std::nullopt) {
     variant.sprite = *packed;
   } else {

@@ -13,6 +13,15 @@
 
 namespace platform {
 
+/// How a sprite differs from its picture.
+struct Look {
+  double brightness = 0;
+  /// Side by side.
+  int copies = 1;
+
+  friend constexpr bool operator==(Look, Look) = default;
+};
+
 /// A bitmap together with the textures made from it. It is decoded when its pixels are first needed.
 class Picture {
  public:
@@ -29,12 +38,12 @@ class Picture {
   const Bitmap& bitmap() const { return source_.get()[index_]; }
   /// The sprite for showing the whole picture on that many pixels. It is made from a reduced copy
   /// where the picture is much larger, since filtering alone would skip pixels.
-  Sprite sprite(Canvas& canvas, Size shown, double brightness = 0) const;
+  Sprite sprite(Canvas& canvas, Size shown, Look look = {}) const;
 
  private:
   struct Variant {
     int halvings = 0;
-    double brightness = 0;
+    Look look;
     Sprite sprite;
     /// Null when the sprite is in the atlas.
     std::unique_ptr<Texture> texture;

@@ -6,7 +6,10 @@
 namespace platform {
 namespace {
 
-/// The stretch of a shape's side that one copy of its picture covers.
+/// A repeating fill is drawn from rows of so many copies, which takes far fewer triangles.
+constexpr int copiesInRow = 7;
+
+/// The stretch of a shape's side that one sprite covers.
 struct Span {
   double from;
   double to;
@@ -14,34 +17,43 @@ struct Span {
   double textureTo;
 };
 
-/// Cuts the side from `low` to `high` at the edges of the picture's copies.
-template <class Visit>
-void forEachSpan(double low, double high, double scale, double offset, bool repeat, Visit visit) {
-  const double middle = (low + high) / 2;
-  const double copyLength = (high - low) * scale;
-  const double reach = 0.5 / std::abs(scale);
-  const double first = 0.5 + offset - reach;
-  const double last = 0.5 + offset + reach;
-  const auto place = [&](double tile) { return middle + (tile - 0.5 - offset) * copyLength; };
+/// A fill along one side of a shape.
+struct Tiling {
+  double low;
+  double high;
+  double scale;
+  double offset;
+  bool repeat;
+  /// In one sprite.
+  int copies = 1;
 
-  const int firstCopy = repeat ? static_cast<int>(std::floor(first)) : 0;
-  const int lastCopy = repeat ? static_cast<int>(std::floor(last)) : 0;
-  for (int copy = firstCopy; copy <= lastCopy; ++copy) {
-    const double from = std::max<double>(first, copy);
-    const double to = std::min<double>(last, copy + 1);
-    if (from < to) visit(Span{place(from), place(to), from - copy, to - copy});
+  template <class Visit>
+  void forEachSpan(Visit visit) const {
+    const double middle = 0.5 + offset;
+    const auto place = [&](double tile) { return (low + high) / 2 + (tile - middle) * (high - low) * scale; };
+    const double reach = 0.5 / std::abs(scale);
+    const double first = repeat ? middle - reach : std::max(middle - reach, 0.0);
+    const double last = repeat ? middle + reach : std::min(middle + reach, 1.0);
+    for (int start = static_cast<int>(std::floor(first)); start < last; start += copies) {
+      const double from = std::max<double>(first, start);
+      const double to = std::min<double>(last, start + copies);
+      if (from < to) visit(Span{place(from), place(to), (from - start) / copies, (to - start) / copies});
+    }
   }
-}
+};
 
 void paintPicture(Painter& painter, const Fill& fill, const Bounds& area, const Transform& toPixels,
                   double opacity) {
   if (fill.scale.x == 0 || fill.scale.y == 0) return;
   const Size copy{area.width() * std::abs(fill.scale.x) * toPixels.xAxis.length(),
                   area.height() * std::abs(fill.scale.y) * toPixels.yAxis.length()};
-  painter.use(fill.picture->sprite(painter.canvas(), copy, fill.brightness));
+  const Tiling rows{area.top, area.bottom, fill.scale.y, fill.offset.y, fill.repeat};
+  const Tiling columns{area.left,     area.right,  fill.scale.x,
+                       fill.offset.x, fill.repeat, fill.repeat ? copiesInRow : 1};
+  painter.use(fill.picture->sprite(painter.canvas(), copy, {fill.brightness, columns.copies}));
   const Pixel tint = toPixel(fill.color, opacity);
-  forEachSpan(area.top, area.bottom, fill.scale.y, fill.offset.y, fill.repeat, [&](const Span& row) {
-    forEachSpan(area.left, area.right, fill.scale.x, fill.offset.x, fill.repeat, [&](const Span& column) {
+  rows.forEachSpan([&](const Span& row) {
+    columns.forEachSpan([&](const Span& column) {
       painter.quad(toPixels, {column.from, row.from, column.to, row.to}, tint,
                    {column.textureFrom, row.textureFrom, column.textureTo, row.textureTo});
     });
