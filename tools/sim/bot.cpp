@@ -1,5 +1,7 @@
 #include "sim/bot.hpp"
 
+#include <utility>
+
 #include "game/level/level_scene.hpp"
 #include "game/level/weapons/blob.hpp"
 
@@ -72,7 +74,11 @@ void Bot::play(LevelState& level) {
     roamSide_ = random_.between(0, 1) == 0 ? -1 : 1;
     roamFrames_ = random_.between(40, 150);
   }
-  const bool inReach = goal && goal->y > -340 && goal->y < 120 && roamFrames_ > 15;
+  // What looks near may lie behind a ledge, so a bot that gets nowhere roams for a while.
+  const int haul = level.score + player.ammo;
+  fruitlessFrames_ = std::exchange(lastHaul_, haul) < haul ? 0 : fruitlessFrames_ + 1;
+  const bool givenUp = fruitlessFrames_ / (4 * framesPerSecond) % 2 == 1;
+  const bool inReach = !givenUp && goal && goal->y > -340 && goal->y < 120 && roamFrames_ > 15;
   pushStick(level, inReach ? std::copysign(1.0, goal->x) : roamSide_);
 
   const bool blocked = std::abs(player.x - lastX_) < 2;

@@ -30,6 +30,9 @@ class Bot final : public Pilot {
   double roamSide_ = 1;
   int roamFrames_ = 0;
   double lastX_ = 0;
+  /// Since it last scored or picked something up.
+  int fruitlessFrames_ = 0;
+  int lastHaul_ = 0;
 };
 
 }  // namespace sim
