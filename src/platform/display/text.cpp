@@ -65,7 +65,7 @@ void Text::paint(Painter& painter, const Transform& toPixels, double opacity) co
 Text::Layout& Text::layout() const {
   if (layout_) return *layout_;
 
-  Layout& set = layout_.emplace();
+  Layout& set = layout_.emplace(Layout{});
   set.size.width = style_.wrapWidth;
   std::string_view rest = text_;
   do {

@@ -120,7 +120,7 @@ std::optional<Polygon> cutLargestPiece(Polygon& polygon) {
     for (std::size_t first = 0; first < polygon.size(); ++first) {
       auto piece = pieceAt(polygon, first, count);
       if (!piece) continue;
-      std::ranges::rotate(polygon, polygon.begin() + std::ptrdiff_t(first));
+      std::rotate(polygon.begin(), polygon.begin() + std::ptrdiff_t(first), polygon.end());
       polygon.erase(polygon.begin() + 1, polygon.begin() + std::ptrdiff_t(count - 1));
       return piece;
     }
