@@ -16,10 +16,9 @@ Callback printTo(const platform::Console& console) {
 
 std::string defaultServer() { return ZELVAN_BROKER_HOST; }
 
-Room::Room(const platform::Console& console, Options options)
-    : console_(console),
-      opts_(std::move(options)),
-      callback_(std::make_shared<Callback>(opts_.callback ? opts_.callback : printTo(console))) {
+Room::Room(const platform::Console& console, Options options) : console_(console), opts_(std::move(options)) {
+  if (!opts_.callback) opts_.callback = printTo(console);
+  callback_ = std::make_shared<Callback>(opts_.callback);
   console_.print("{}", client_.connect(opts_.server, opts_.port, clientIdentifier).value_or("nil"));
 }
 

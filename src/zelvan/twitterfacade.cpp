@@ -27,11 +27,15 @@ std::optional<fs::path> findImage(const fs::path& image, const platform::Directo
   return std::nullopt;
 }
 
+bool hasUserIdKey(const TwitterFacade::Arguments& arguments) { return !arguments.user_id.empty(); }
+
+bool hasScreenNameKey(const TwitterFacade::Arguments& arguments) { return !arguments.screen_name.empty(); }
+
 /// The parameter that names the user, if the arguments name one.
 std::optional<std::pair<std::string, std::string>> checkUserIdOrScreenNameKey(
     const TwitterFacade::Arguments& arguments) {
-  if (!arguments.user_id.empty()) return {{"user_id", arguments.user_id}};
-  if (!arguments.screen_name.empty()) return {{"screen_name", arguments.screen_name}};
+  if (hasUserIdKey(arguments)) return {{"user_id", arguments.user_id}};
+  if (hasScreenNameKey(arguments)) return {{"screen_name", arguments.screen_name}};
   return std::nullopt;
 }
 

@@ -39,12 +39,12 @@ bool Authorization::begin(Hooks hooks) {
   const platform::HttpResponse response = client_.getNewOAuthRequestToken();
   const RequestToken granted{valueAfter(response.text, "oauth_token="),
                              valueAfter(response.text, "oauth_token_secret=")};
-  if (!response.ok() || granted.token.empty()) {
+  if (!response.ok() || granted.temp_request_token.empty()) {
     hooks.onFailed(whyNo("request token", response));
     return false;
   }
   pending_ = {granted, std::move(hooks)};
-  popup_.open(owner_, client_.network.authorizeAddress + "?oauth_token=" + granted.token,
+  popup_.open(owner_, client_.network.authorizeAddress + "?oauth_token=" + granted.temp_request_token,
               [this](const std::string& address) { return authorizationCallbackListener(address); });
   return true;
 }
@@ -57,7 +57,7 @@ bool Authorization::authorizationCallbackListener(const std::string& address) {
 
   const Pending pending = *std::exchange(pending_, std::nullopt);
   oauth::Parameters query = oauth::responseToTable(returned ? url->query : "");
-  if (query["oauth_token"] == pending.requestToken.token && !query["oauth_verifier"].empty()) {
+  if (query["oauth_token"] == pending.requestToken.temp_request_token && !query["oauth_verifier"].empty()) {
     exchange(pending, query["oauth_verifier"]);
   } else {
     pending.hooks.onCancelled();

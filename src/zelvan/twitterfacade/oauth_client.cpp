@@ -15,8 +15,8 @@ HttpResponse OAuthClient::getNewOAuthRequestToken() {
 
 HttpResponse OAuthClient::getOAuthAccessToken(const RequestToken& requestToken, const std::string& verifier) {
   return sendSigned(network.accessTokenAddress, Method::post,
-                    {{"oauth_token", requestToken.token},
-                     {"oauth_token_secret", requestToken.secret},
+                    {{"oauth_token", requestToken.temp_request_token},
+                     {"oauth_token_secret", requestToken.temp_request_token_secret},
                      {"oauth_verifier", verifier}});
 }
 

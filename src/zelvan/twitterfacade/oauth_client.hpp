@@ -23,8 +23,8 @@ struct RestRequest {
 };
 
 struct RequestToken {
-  std::string token;
-  std::string secret;
+  std::string temp_request_token;
+  std::string temp_request_token_secret;
 };
 
 /// The signed exchanges with the social network. Each blocks until it is over.

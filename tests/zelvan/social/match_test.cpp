@@ -72,6 +72,7 @@ TEST_F(Rooms, HearEveryWaitingMessageAtTheNextPublishAndNoSooner) {
 
 TEST_F(Rooms, PublishJsonAndPrintWhatTheyHearByDefault) {
   Room room(console, local({.address = "table/7"}));
+  EXPECT_TRUE(room.opts().callback);
   ASSERT_TRUE(room.subscribe());
   room.publish({{"move", {3, 4}}});
   room.publish("a \"text\" \xFF");
