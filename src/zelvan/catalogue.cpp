@@ -53,7 +53,10 @@ json& Catalogue::products() {
   return stored;
 }
 
-void Catalogue::save() { settings_.setSettings("products", products(), Persist::yes); }
+void Catalogue::save() {
+  // Moved out and back in: a copy would take the place of the records that the host refers to.
+  settings_.setSettings("products", std::move(products()), Persist::yes);
+}
 
 void Catalogue::loadProducts(OnDone onDone, OnProgress onProgress) {
   products();

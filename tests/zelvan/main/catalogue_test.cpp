@@ -100,6 +100,16 @@ TEST_F(Store, ProductWhosePictureFailsIsDroppedAndTriedAgain) {
   EXPECT_EQ(document("cut.png"), "whole");
 }
 
+TEST_F(Store, RecordThatTheHostHoldsOutlastsALaterLoad) {
+  sdk->settings.setSettings("products", {{"known", {{"level", 0}}}});
+  const json* held = &sdk->settings.getSettings("products")["known"];
+  offer({entry("new", "a/b/c/new.png")});
+  server.serve("/media/a/b/c/new.png", {"picture"});
+  load();
+  EXPECT_EQ(savedSettings()["products"].size(), 2);
+  EXPECT_EQ(&sdk->settings.getSettings("products")["known"], held);
+}
+
 TEST_F(Store, ProductWhosePictureIsUnderWayAtTheExitIsNotKept) {
   offer({entry("slow", "a/b/c/slow.png")});
   server.serve("/media/a/b/c/slow.png", {.delivery = Delivery::silent});
