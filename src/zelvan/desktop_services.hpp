@@ -7,7 +7,6 @@
 #include "platform/services/panel_alerts.hpp"
 #include "platform/services/panel_popups.hpp"
 #include "platform/services/stored_notifications.hpp"
-#include "platform/services/web/text_web_popup.hpp"
 #include "platform/services/web/text_web_view.hpp"
 #include "zelvan/services.hpp"
 
@@ -21,7 +20,6 @@ struct DesktopServices {
         popups(platform),
         notifications(platform),
         webViews(platform.overlay, http),
-        webPopup(platform, http),
         opener(platform.console),
         adsPlugin(platform.overlay),
         fullScreenAds(platform.console) {}
@@ -38,7 +36,6 @@ struct DesktopServices {
   platform::PanelPopups popups;
   platform::StoredNotifications notifications;
   platform::TextWebViews webViews;
-  platform::TextWebPopup webPopup;
   platform::DesktopOpener opener;
   platform::NoAdsPlugin adsPlugin;
   platform::NoFullScreenAds fullScreenAds;
