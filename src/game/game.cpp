@@ -19,7 +19,9 @@ Game::Game(Platform& platform, Services services)
                                                         platform.console)) {
   platform.backend.keepAwake(true);
   platform.multitouch = true;
-  platform.pictures.preload(levelBackground(platform.system));
+  // After the first frame, which the player is waiting for, and long before a level can begin.
+  platform.overlay.timers.after(owner_, 1ms,
+                                [&platform] { platform.pictures.preload(levelBackground(platform.system)); });
 
   startMusic();
   gamestate_.loadOptions();
