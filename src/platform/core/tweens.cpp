@@ -60,10 +60,6 @@ Tween Tween::then(std::function<void()> completion) const {
   return *this;
 }
 
-void Tween::cancel() const {
-  if (const auto tween = state_.lock()) tween->owner = {};
-}
-
 Tween Tweens::start(const Owner& owner, std::vector<Track> tracks, Duration duration, TweenOptions options) {
   return Tween(tweens_.emplace_back(std::make_shared<TweenState>(
       TweenState{&owner, owner.lifetime(), std::move(tracks), duration, options.easing, -options.delay})));

@@ -27,14 +27,13 @@ struct Track {
 
 struct TweenState;
 
-/// Controls a tween; dropping the handle leaves it running.
+/// A tween that has been started; dropping the handle leaves it running.
 class Tween {
  public:
   Tween() = default;
 
   /// Sets what happens on completion. A cancelled tween does not complete.
   Tween then(std::function<void()> completion) const;
-  void cancel() const;
 
  private:
   friend class Tweens;
