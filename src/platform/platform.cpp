@@ -45,7 +45,8 @@ void Platform::step() {
 
 void Platform::draw() {
   const Screen shown = screen();
-  Painter painter(backend.canvas(), shown.fitInto(backend.windowSize()), shown.bounds());
+  Canvas& canvas = backend.canvas();
+  Painter painter(canvas, pictures.whitePoint(canvas), shown.fitInto(backend.windowSize()), shown.bounds());
   if (const Scene* scene = scenes.current()) painter.paintTree(scene->view);
   painter.paintTree(overlay.view);
 }
@@ -58,7 +59,9 @@ bool Platform::savePicture(const Group& group, const std::filesystem::path& file
   const Screen shown = screen();
   const PixelSize size = backend.windowSize();
   Canvas& canvas = backend.canvas();
-  const auto paint = [&] { Painter(canvas, shown.fitInto(size), shown.bounds()).paintTree(group); };
+  const auto paint = [&] {
+    Painter(canvas, pictures.whitePoint(canvas), shown.fitInto(size), shown.bounds()).paintTree(group);
+  };
   return backend.images().savePng(canvas.capture(size, paint), file);
 }
 

@@ -54,8 +54,8 @@ class Canvas {
 
   /// Clears everything to black and keeps later drawing inside `area`.
   virtual void begin(const PixelRect& area) = 0;
-  /// Every three vertices are a triangle. Without a texture they are drawn in their colours alone.
-  virtual void draw(std::span<const Vertex> triangles, const Texture* texture, Blend blend) = 0;
+  /// Every three vertices are a triangle.
+  virtual void draw(std::span<const Vertex> triangles, const Texture& texture, Blend blend) = 0;
 
   /// Runs `paint` with a bitmap of the given size in place of the window.
   virtual Bitmap capture(PixelSize size, const std::function<void()>& paint) = 0;

@@ -5,7 +5,7 @@
 namespace platform {
 namespace {
 
-Vertex vertexAt(Vec2 pixel, Pixel color, Vec2 texture = {}) {
+Vertex vertexAt(Vec2 pixel, Pixel color, Vec2 texture) {
   return {float(pixel.x), float(pixel.y), color, float(texture.x), float(texture.y)};
 }
 
@@ -15,8 +15,9 @@ Pixel transparent(Pixel color) { return {color.red, color.green, color.blue, 0};
 /// of points, so that any two can be joined into a band.
 class Contour {
  public:
-  Contour(const Transform& toPixels, const Bounds& area, double radius)
+  Contour(const Transform& toPixels, const Bounds& area, double radius, const Sprite& white)
       : toPixels_(toPixels),
+        white_(white.area.centre()),
         area_(area),
         radius_(std::min({radius, area.width() / 2, area.height() / 2})),
         scale_(std::sqrt(std::abs(cross(toPixels.xAxis, toPixels.yAxis)))),
@@ -35,7 +36,7 @@ class Contour {
       const Vec2 pivot = area_.centre() + Vec2{reach.x * side.x, reach.y * side.y};
       for (int step = 0; step <= arcSteps_; ++step) {
         const Vec2 spoke = unitVector(angle + 90.0 * step / std::max(arcSteps_, 1));
-        points.push_back(vertexAt(toPixels_(pivot + spoke * radius), color));
+        points.push_back(vertexAt(toPixels_(pivot + spoke * radius), color, white_));
       }
       angle += 90;
     }
@@ -44,6 +45,7 @@ class Contour {
 
  private:
   Transform toPixels_;
+  Vec2 white_;
   Bounds area_;
   double radius_;
   double scale_;
@@ -57,8 +59,8 @@ Pixel toPixel(const Color& color, double opacity) {
   return {byte(color.red), byte(color.green), byte(color.blue), byte(color.alpha * opacity)};
 }
 
-Painter::Painter(Canvas& canvas, const Transform& contentToPixels, const Bounds& screen)
-    : canvas_(canvas), contentToPixels_(contentToPixels), visible_(contentToPixels(screen)) {
+Painter::Painter(Canvas& canvas, const Sprite& white, const Transform& contentToPixels, const Bounds& screen)
+    : canvas_(canvas), white_(white), contentToPixels_(contentToPixels), visible_(contentToPixels(screen)) {
   const auto edge = [](double pixels) { return static_cast<int>(std::lround(pixels)); };
   const int left = edge(visible_.left);
   const int top = edge(visible_.top);
@@ -82,8 +84,9 @@ bool Painter::shows(const Bounds& pixels) const {
 }
 
 void Painter::use(const Sprite& sprite, Blend blend) {
-  if (sprite.texture != sprite_.texture || blend != blend_) flush();
-  sprite_ = sprite;
+  const Sprite& next = sprite.texture ? sprite : white_;
+  if (next.texture != sprite_.texture || blend != blend_) flush();
+  sprite_ = next;
   blend_ = blend;
 }
 
@@ -108,7 +111,7 @@ void Painter::fillRounded(const Transform& toPixels, const Bounds& area, double 
     quad(toPixels, area, color);
     return;
   }
-  const Contour contour(toPixels, area, radius);
+  const Contour contour(toPixels, area, radius, white_);
   const Ring inner = contour.ring(-contour.feather(), color);
   for (std::size_t i = 2; i < inner.size(); ++i)
     batch_.insert(batch_.end(), {inner[0], inner[i - 1], inner[i]});
@@ -118,7 +121,7 @@ void Painter::fillRounded(const Transform& toPixels, const Bounds& area, double 
 void Painter::strokeRounded(const Transform& toPixels, const Bounds& area, double radius, double width,
                             Pixel color) {
   use({});
-  const Contour contour(toPixels, area, radius);
+  const Contour contour(toPixels, area, radius, white_);
   const double solid = std::max(width / 2 - contour.feather(), 0.0);
   const double faded = width / 2 + contour.feather();
   const Ring inner = contour.ring(-solid, color);
@@ -136,7 +139,7 @@ void Painter::band(const Ring& inner, const Ring& outer) {
 }
 
 void Painter::flush() {
-  if (!batch_.empty()) canvas_.draw(batch_, sprite_.texture, blend_);
+  if (!batch_.empty()) canvas_.draw(batch_, *sprite_.texture, blend_);
   batch_.clear();
 }
 

@@ -15,8 +15,8 @@ Pixel toPixel(const Color& color, double opacity);
 /// order allows.
 class Painter {
  public:
-  /// `screen` is what is visible, in content coordinates.
-  Painter(Canvas& canvas, const Transform& contentToPixels, const Bounds& screen);
+  /// Plain colours are drawn from `white`. `screen` is what is visible, in content coordinates.
+  Painter(Canvas& canvas, const Sprite& white, const Transform& contentToPixels, const Bounds& screen);
 
   /// Draws a whole tree.
   void paintTree(const Node& root);
@@ -43,6 +43,7 @@ class Painter {
   void flush();
 
   Canvas& canvas_;
+  Sprite white_;
   Transform contentToPixels_;
   Bounds visible_;
   Sprite sprite_;

@@ -106,6 +106,15 @@ const ImageSheet& Pictures::loadSheet(std::string_view path, std::span<const She
   return sheets_.emplace(path, std::move(sheet)).first->second;
 }
 
+Sprite Pictures::whitePoint(Canvas& canvas) {
+  if (!whitePoint_) {
+    Bitmap point({1, 1});
+    point.at(0, 0) = {255, 255, 255, 255};
+    whitePoint_ = atlas_.add(canvas, point);
+  }
+  return whitePoint_.value();
+}
+
 std::filesystem::path Pictures::locate(std::string_view path) const {
   std::filesystem::path file = directory_ / path;
   std::error_code error;

@@ -83,6 +83,9 @@ class Pictures {
   /// Decodes in the background too.
   const ImageSheet& loadSheet(std::string_view path, std::span<const SheetFrame> frames);
 
+  /// One white point in the atlas. Plain shapes that are drawn from it share their batches with pictures.
+  Sprite whitePoint(Canvas& canvas);
+
  private:
   const Picture& find(std::string_view path, std::launch policy);
   std::filesystem::path locate(std::string_view path) const;
@@ -91,6 +94,7 @@ class Pictures {
   std::filesystem::path directory_;
   std::launch ahead_;
   Atlas atlas_;
+  std::optional<Sprite> whitePoint_;
   std::map<std::string, Picture, std::less<>> pictures_;
   std::map<std::string, ImageSheet, std::less<>> sheets_;
 };

@@ -103,14 +103,11 @@ void SdlWindow::begin(const PixelRect& area) {
   SDL_RenderSetClipRect(renderer_.get(), &clip);
 }
 
-void SdlWindow::draw(std::span<const Vertex> triangles, const Texture* texture, Blend blend) {
-  SDL_Texture* source = texture ? static_cast<const SdlTexture*>(texture)->texture.get() : nullptr;
-  const auto use = [&](SDL_BlendMode mode) {
-    return (source ? SDL_SetTextureBlendMode(source, mode)
-                   : SDL_SetRenderDrawBlendMode(renderer_.get(), mode)) == 0;
-  };
+void SdlWindow::draw(std::span<const Vertex> triangles, const Texture& texture, Blend blend) {
+  SDL_Texture* source = static_cast<const SdlTexture&>(texture).texture.get();
   // The software renderer knows only the standard modes.
-  if (!use(blendMode(blend))) use(SDL_BLENDMODE_BLEND);
+  if (SDL_SetTextureBlendMode(source, blendMode(blend)) != 0)
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
 
   static_assert(sizeof(Pixel) == sizeof(SDL_Color));
   const Vertex& first = triangles.front();

@@ -26,7 +26,7 @@ class SdlWindow final : public Canvas {
   std::unique_ptr<Texture> makeTexture(PixelSize size) override;
   void write(Texture& texture, int left, int top, const Bitmap& bitmap) override;
   void begin(const PixelRect& area) override;
-  void draw(std::span<const Vertex> triangles, const Texture* texture, Blend blend) override;
+  void draw(std::span<const Vertex> triangles, const Texture& texture, Blend blend) override;
   Bitmap capture(PixelSize size, const std::function<void()>& paint) override;
 
   void setIcon(const Bitmap& icon);
