@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "bench/draw_fully.hpp"
 #include "sim/simulation.hpp"
 
 namespace {
@@ -25,8 +26,8 @@ void playUntil(sim::Simulation& simulation, int plays) {
     }
     simulation.step();
     simulation.checkHealth();
-    // Textures count too.
-    if (frame % 400 == 0) simulation.platform().screenshot();
+    // Textures count too. Not by way of screenshots, whose buffers leave holes of megabytes in the heap.
+    if (frame % 400 == 0) bench::drawFully(simulation.platform());
   }
 }
 

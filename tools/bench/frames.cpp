@@ -1,10 +1,9 @@
 // What a frame costs. The two sides of each ratio are measured in turns, so that both meet the same
 // load on the machine, and the median of the turns is reported.
-#include <SDL.h>
-
 #include <sstream>
 #include <utility>
 
+#include "bench/draw_fully.hpp"
 #include "game/level/enemies/spawning.hpp"
 #include "game/level/level_scene.hpp"
 #include "sim/simulation.hpp"
@@ -92,21 +91,10 @@ void measureFrames() {
   report("growth_200_to_800", median(growths));
 }
 
-/// Draws a frame and waits for it: reading a pixel back makes the driver finish.
-void drawFully(Platform& platform) {
-  platform.draw();
-  const SDL_Rect corner{0, 0, 1, 1};
-  Uint32 pixel = 0;
-  SDL_Renderer* renderer = SDL_GetRenderer(SDL_GL_GetCurrentWindow());
-  if (SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel) != 0) {
-    throw std::runtime_error(SDL_GetError());
-  }
-}
-
 /// The second of two draws, so that the driver's threads are awake and its textures made.
 Milliseconds timeDrawing(Platform& platform) {
-  drawFully(platform);
-  return timed([&platform] { drawFully(platform); });
+  bench::drawFully(platform);
+  return timed([&platform] { bench::drawFully(platform); });
 }
 
 Milliseconds drawBackgroundAlone(Crowd& crowd) {
