@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/display/backdrop.hpp"
 #include "platform/display/emitter.hpp"
 #include "platform/display/shape.hpp"
 #include "platform/display/text.hpp"
@@ -88,6 +89,58 @@ TEST_F(Drawing, AFineGrainedPictureShownSmallIsAveraged) {
   const Picture picture(stripes);
   addImage(scene.view, picture, {500, 500}, {90, 90});
   for (const double x : {490, 492, 494, 496}) EXPECT_THAT(pixelAt({x, 500}), Looks(Pixel{127, 0, 127}));
+}
+
+TEST(Backdrop, LeavesOutWhatIsHidden) {
+  Backdrop backdrop({.x = 400, .y = 0}, {.x = 0, .y = 400});
+  backdrop.hide({100, 100, 200, 200});
+  backdrop.hide({160, 100, 900, 200});
+  const std::vector<Vertex> triangles = backdrop.triangles();
+  const auto side = [&](std::size_t from, std::size_t to) {
+    return Vec2{triangles[to].x - triangles[from].x, triangles[to].y - triangles[from].y};
+  };
+  double filled = 0;
+  for (std::size_t i = 0; i < triangles.size(); i += 3)
+    filled += std::abs(cross(side(i, i + 1), side(i, i + 2))) / 2;
+  EXPECT_EQ(filled, 400 * 400 - 300 * 100);
+}
+
+TEST_F(Drawing, LeavingOutTheHiddenBackgroundDoesNotShow) {
+  Bitmap gradient({256, 256});
+  for (int y = 0; y < 256; ++y) {
+    for (int x = 0; x < 256; ++x) gradient.at(x, y) = {std::uint8_t(x), std::uint8_t(y), 200, 255};
+  }
+  Bitmap pierced = twoHalves();
+  pierced.at(10, 10).alpha = 0;
+  const Picture sky(gradient), solid(twoHalves()), holed(pierced);
+
+  Shape& speck = addRect(scene.view, contentCentre, {2, 2});
+  addImage(scene.view, sky, contentCentre, {2200, 1600}).fill.scale.x = -1;
+  int count = 0;
+  const auto block = [&](const Fill& fill) -> Shape& {
+    const auto [row, column] = std::div(count++, 4);
+    Shape& shape = addRect(scene.view, {300 + 451.3 * column, 300 + 450.7 * row}, {333, 301});
+    shape.fill = fill;
+    return shape;
+  };
+  block({});
+  block({.picture = &solid, .scale = {-0.3, 0.3}, .repeat = true});
+  block({.picture = &holed, .repeat = true});
+  block({.picture = &solid, .scale = {0.5, 0.5}});
+  block({.picture = &solid, .scale = {0, 1}, .repeat = true});
+  block({.color = {1, 1, 1, 0.5}});
+  block({}).alpha = 0.9;
+  block({}).cornerRadius = 80;
+  block({}).rotation = 20;
+
+  // With the speck as the rearmost thing, the background is drawn whole.
+  const Bitmap whole = platform.screenshot();
+  speck.remove();
+  const Bitmap cut = platform.screenshot();
+  for (int y = 0; y < whole.height(); ++y) {
+    for (int x = 0; x < whole.width(); ++x)
+      ASSERT_THAT(cut.at(x, y), Looks(whole.at(x, y))) << x << ", " << y;
+  }
 }
 
 TEST(Sheets, FramesDoNotBleedAndBrokenFilesAreNamed) {

@@ -8,6 +8,10 @@ bool Bitmap::contains(const PixelRect& area) const {
   return area.x >= 0 && area.y >= 0 && area.x + area.width <= width() && area.y + area.height <= height();
 }
 
+bool Bitmap::isOpaque() const {
+  return std::ranges::all_of(pixels_, [](Pixel pixel) { return pixel.alpha == 255; });
+}
+
 Bitmap Bitmap::cut(const PixelRect& area) const {
   Bitmap part({area.width, area.height});
   for (int y = 0; y < area.height; ++y) std::copy_n(&at(area.x, area.y + y), area.width, &part.at(0, y));

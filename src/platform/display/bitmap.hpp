@@ -30,6 +30,7 @@ class Bitmap {
   Pixel& at(int x, int y) { return pixels_[std::size_t(y) * size_.width + x]; }
   const Pixel& at(int x, int y) const { return pixels_[std::size_t(y) * size_.width + x]; }
   bool contains(const PixelRect& area) const;
+  bool isOpaque() const;
 
   Bitmap cut(const PixelRect& area) const;
   Bitmap halved() const;

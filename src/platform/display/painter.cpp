@@ -9,6 +9,8 @@ Vertex vertexAt(Vec2 pixel, Pixel color, Vec2 texture) {
   return {float(pixel.x), float(pixel.y), color, float(texture.x), float(texture.y)};
 }
 
+bool isUpright(const Transform& toPixels) { return toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0; }
+
 Pixel transparent(Pixel color) { return {color.red, color.green, color.blue, 0}; }
 
 /// Traces a rounded rectangle at chosen distances from its edge. All its rings have the same number
@@ -84,9 +86,7 @@ bool Painter::shows(const Bounds& pixels) const {
 }
 
 void Painter::use(const Sprite& sprite, Blend blend) {
-  const Sprite& next = sprite.texture ? sprite : white_;
-  if (next.texture != sprite_.texture || blend != blend_) flush();
-  sprite_ = next;
+  sprite_ = sprite.texture ? sprite : white_;
   blend_ = blend;
 }
 
@@ -101,20 +101,24 @@ void Painter::quad(const Transform& toPixels, const Bounds& area, Pixel color, c
   const Vertex topRight = corner(&Bounds::right, &Bounds::top);
   const Vertex bottomRight = corner(&Bounds::right, &Bounds::bottom);
   const Vertex bottomLeft = corner(&Bounds::left, &Bounds::bottom);
-  batch_.insert(batch_.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
+  if (batches_.empty() && isUpright(toPixels)) {
+    batches_.push_back({sprite_.texture, blend_});
+    backdrop_.emplace(topLeft, bottomRight);
+  } else {
+    add({topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
+  }
 }
 
 void Painter::fillRounded(const Transform& toPixels, const Bounds& area, double radius, Pixel color) {
   use({});
-  if (radius == 0 && toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0) {
+  if (radius == 0 && isUpright(toPixels)) {
     // Upright edges stay hard, so that rectangles that meet leave no seam.
     quad(toPixels, area, color);
     return;
   }
   const Contour contour(toPixels, area, radius, white_);
   const Ring inner = contour.ring(-contour.feather(), color);
-  for (std::size_t i = 2; i < inner.size(); ++i)
-    batch_.insert(batch_.end(), {inner[0], inner[i - 1], inner[i]});
+  for (std::size_t i = 2; i < inner.size(); ++i) add({inner[0], inner[i - 1], inner[i]});
   band(inner, contour.ring(contour.feather(), transparent(color)));
 }
 
@@ -131,16 +135,36 @@ void Painter::strokeRounded(const Transform& toPixels, const Bounds& area, doubl
   band(outer, contour.ring(faded, transparent(color)));
 }
 
+void Painter::cover(const Transform& toPixels, const Bounds& area) {
+  if (backdrop_ && isUpright(toPixels)) backdrop_->hide(toPixels(area));
+}
+
 void Painter::band(const Ring& inner, const Ring& outer) {
   for (std::size_t i = 0; i < inner.size(); ++i) {
     const std::size_t next = (i + 1) % inner.size();
-    batch_.insert(batch_.end(), {inner[i], outer[i], outer[next], inner[i], outer[next], inner[next]});
+    add({inner[i], outer[i], outer[next], inner[i], outer[next], inner[next]});
   }
 }
 
+void Painter::add(std::initializer_list<Vertex> triangles) {
+  if (batches_.empty() || batches_.back().texture != sprite_.texture || batches_.back().blend != blend_) {
+    batches_.push_back({sprite_.texture, blend_});
+  }
+  std::vector<Vertex>& batch = batches_.back().triangles;
+  batch.insert(batch.end(), triangles);
+}
+
 void Painter::flush() {
-  if (!batch_.empty()) canvas_.draw(batch_, *sprite_.texture, blend_);
-  batch_.clear();
+  if (backdrop_) {
+    const std::vector<Vertex> showing = backdrop_->triangles();
+    std::vector<Vertex>& first = batches_.front().triangles;
+    first.insert(first.begin(), showing.begin(), showing.end());
+  }
+  for (const Batch& batch : batches_) {
+    if (!batch.triangles.empty()) canvas_.draw(batch.triangles, *batch.texture, batch.blend);
+  }
+  batches_.clear();
+  backdrop_.reset();
 }
 
 }  // namespace platform

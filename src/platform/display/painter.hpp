@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/core/color.hpp"
 #include "platform/display/atlas.hpp"
+#include "platform/display/backdrop.hpp"
 
 namespace platform {
 
@@ -36,10 +38,20 @@ class Painter {
   void fillRounded(const Transform& toPixels, const Bounds& area, double radius, Pixel color);
   void strokeRounded(const Transform& toPixels, const Bounds& area, double radius, double width, Pixel color);
 
+  /// Promises that what is painted next hides all that lies behind this area.
+  void cover(const Transform& toPixels, const Bounds& area);
+
  private:
   using Ring = std::vector<Vertex>;
 
+  struct Batch {
+    const Texture* texture = nullptr;
+    Blend blend;
+    std::vector<Vertex> triangles;
+  };
+
   void band(const Ring& inner, const Ring& outer);
+  void add(std::initializer_list<Vertex> triangles);
   void flush();
 
   Canvas& canvas_;
@@ -48,7 +60,10 @@ class Painter {
   Bounds visible_;
   Sprite sprite_;
   Blend blend_;
-  std::vector<Vertex> batch_;
+  /// They wait until the tree has been walked, when it is known how much of the backdrop shows.
+  std::vector<Batch> batches_;
+  /// It belongs at the start of the first batch.
+  std::optional<Backdrop> backdrop_;
 };
 
 }  // namespace platform

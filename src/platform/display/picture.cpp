@@ -34,6 +34,11 @@ Picture::Picture(Bitmap bitmap) {
   source_ = std::async(std::launch::deferred, only, std::move(bitmap));
 }
 
+bool Picture::isOpaque() const {
+  if (!opaque_) opaque_ = bitmap().isOpaque();
+  return *opaque_;
+}
+
 Sprite Picture::sprite(Canvas& canvas, Size shown, Look look) const {
   const int halvings = halvingsFor(bitmap().size(), shown);
   for (const Variant& variant : variants_) {

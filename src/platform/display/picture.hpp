@@ -36,6 +36,8 @@ class Picture {
   const std::string& name() const { return name_; }
   /// Throws ResourceError when the file is broken.
   const Bitmap& bitmap() const { return source_.get()[index_]; }
+  /// Whether none of its pixels lets anything through.
+  bool isOpaque() const;
   /// The sprite for showing the whole picture on that many pixels. It is made from a reduced copy
   /// where the picture is much larger, since filtering alone would skip pixels.
   Sprite sprite(Canvas& canvas, Size shown, Look look = {}) const;
@@ -53,6 +55,7 @@ class Picture {
   Source source_;
   std::size_t index_ = 0;
   Atlas* atlas_ = nullptr;
+  mutable std::optional<bool> opaque_;
   mutable std::vector<Variant> variants_;
 };
 

@@ -42,6 +42,12 @@ struct Tiling {
   }
 };
 
+/// Whether it hides all that lies behind a rectangle. A picture that does not repeat may leave a margin.
+bool isOpaque(const Fill& fill, double opacity) {
+  if (fill.color.alpha * opacity < 1) return false;
+  return !fill.picture || (fill.repeat && fill.scale.x != 0 && fill.scale.y != 0 && fill.picture->isOpaque());
+}
+
 void paintPicture(Painter& painter, const Fill& fill, const Bounds& area, const Transform& toPixels,
                   double opacity) {
   if (fill.scale.x == 0 || fill.scale.y == 0) return;
@@ -84,6 +90,7 @@ bool Shape::contains(Vec2 local) const {
 void Shape::paint(Painter& painter, const Transform& toPixels, double opacity) const {
   const Bounds area = localBounds();
   if (width <= 0 || height <= 0 || !painter.shows(toPixels(area))) return;
+  if (cornerRadius == 0 && isOpaque(fill, opacity)) painter.cover(toPixels, area);
   if (fill.picture) {
     paintPicture(painter, fill, area, toPixels, opacity);
   } else {

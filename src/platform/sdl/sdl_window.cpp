@@ -65,6 +65,8 @@ SdlVideo::SdlVideo(bool headless) {
 SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 SdlWindow::SdlWindow(const WindowConfig& config) : video_(config.headless) {
+  // SDL asks for a depth buffer by default, which is never used and keeps software OpenGL off its 2D paths.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   // Asking for OpenGL now spares the renderer from making the window a second time.
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (config.fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0);
