@@ -32,6 +32,8 @@ void playUntil(sim::Simulation& simulation, int plays) {
 }
 
 void endure(CommandLine& /*commandLine*/) {
+  // With a partly filled cache the driver may load its shader compiler late, which would pass for growth.
+  SDL_setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
   std::ostream ignored(nullptr);
   sim::Simulation simulation(
       {.scene = "menu", .pilot = sim::PilotKind::bot, .console = {ignored, std::cerr}});
