@@ -48,7 +48,8 @@ bool AnalogStick::onDrag(const Touch& touch) {
     stage().setFocus(thumb_, touch.id);
     isFocus_ = true;
   }
-  if (!isFocus_) return true;
+  // A finger that came down elsewhere is heard too, once it slides in.
+  if (!isFocus_ || !stage().hasFocus(thumb_, touch.id)) return true;
 
   if (touch.phase == TouchPhase::began || touch.phase == TouchPhase::moved) {
     deflect(toContent().inverse(touch.point));

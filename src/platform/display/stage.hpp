@@ -39,6 +39,9 @@ class Stage : public Owner {
   bool listensAt(Vec2 point) { return !listenersAt(point).empty(); }
   /// Sends the rest of a touch to `node` alone, wherever the finger goes.
   void setFocus(Node& node, int touchId) { fingers_[touchId].focus = node; }
+  bool hasFocus(const Node& node, int touchId) const {
+    return follows(touchId) && fingers_.at(touchId).focus.get() == &node;
+  }
   /// Whether the touch began here and is still down.
   bool follows(int touchId) const { return fingers_.contains(touchId); }
 

@@ -46,6 +46,20 @@ TEST_F(Stick, ReadsTheSideAndTheHorizontalDistanceOfAFingerWithinReach) {
   EXPECT_EQ(stick.getAngle(), 180);
 }
 
+TEST_F(Stick, IgnoresASecondFingerThatSlidesInFromOutside) {
+  platform.multitouch = true;
+  press(centre + Vec2{40, 0});
+  press(centre + Vec2{900, 0}, 1);
+  slide(centre - Vec2{300, 0}, 1);
+  lift(centre - Vec2{300, 0}, 1);
+  run(10);
+  EXPECT_EQ(stick.getAngle(), 90);
+  EXPECT_EQ(stick.getDistance(), 40);
+
+  slide(centre - Vec2{70, 0});
+  EXPECT_EQ(stick.getDistance(), 70) << "the first finger still holds it";
+}
+
 TEST_F(Stick, SnapsBackInStepsAndKeepsItsSideUnlessItIsTakenAgain) {
   tap(centre - Vec2{100, 0});
   for (const double percent : {1.0, 0.01, 0.0}) {
