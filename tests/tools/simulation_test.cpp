@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "game/level/enemies/spawning.hpp"
 #include "game/level/level_scene.hpp"
 #include "sim/dump.hpp"
 
@@ -93,6 +94,24 @@ TEST_F(Simulator, NothingEndsAnImmortalPlay) {
 TEST_F(Simulator, APositionThatIsNotFiniteFailsTheRun) {
   start({.scene = "level1"});
   (*game::currentLevel(simulation->platform())->ammogroup)[0].y = std::nan("");
+  EXPECT_THROW(simulation->checkHealth(), std::runtime_error);
+}
+
+TEST_F(Simulator, AnybodyButAGhostBehindASidePanelFailsTheRun) {
+  start({.scene = "level1"});
+  game::LevelState& level = *game::currentLevel(simulation->platform());
+  const auto putEnemy = [&level](game::Subtyp subtyp) -> Node& {
+    game::Enemy& enemy = game::addEnemy(level, game::kindOf(subtyp), {1900, 1400});
+    game::enterPlay(level, enemy);
+    return enemy;
+  };
+  putEnemy(game::Subtyp::ghost);
+  EXPECT_NO_THROW(simulation->checkHealth());
+
+  Node& frog = putEnemy(game::Subtyp::frog);
+  EXPECT_THROW(simulation->checkHealth(), std::runtime_error);
+  frog.remove();
+  level.player->moveTo({100, 1400});
   EXPECT_THROW(simulation->checkHealth(), std::runtime_error);
 }
 

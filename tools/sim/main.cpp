@@ -28,7 +28,8 @@ Runs the game without a window, as fast as it can. The same arguments always giv
   --screenshot F   draw the last frame into F
   --dump F         write the state after the last frame to F
 
-It fails when a position is not finite, or when the bot or the monkey cannot leave a scene.
+It fails when a position is not finite, when the hero or an enemy gets behind a side panel, or when
+the bot or the monkey cannot leave a scene.
 )";
 
 struct Request {

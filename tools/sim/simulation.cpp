@@ -1,5 +1,7 @@
 #include "sim/simulation.hpp"
 
+#include "game/level/arena/solids.hpp"
+#include "game/level/enemies/enemy.hpp"
 #include "game/level/level_scene.hpp"
 #include "sim/bot.hpp"
 #include "sim/monkey.hpp"
@@ -17,6 +19,18 @@ bool isFinite(Node& node) {
     for (std::size_t i = 0; finite && i < group->size(); ++i) finite = isFinite((*group)[i]);
   }
   return finite;
+}
+
+/// Ghosts pass through blocks, and so does everything once the arena collapses.
+void requireNobodyFell(const LevelState& level) {
+  if (level.roundover) return;
+  if (isBehindSidePanel(level.player->position()))
+    throw std::runtime_error("the hero is behind a side panel");
+  for (const Handle<Enemy>& enemy : level.enemies) {
+    if (enemy && !enemy->is(Subtyp::ghost) && isBehindSidePanel(enemy->position())) {
+      throw std::runtime_error("an enemy is behind a side panel");
+    }
+  }
 }
 
 }  // namespace
@@ -58,6 +72,7 @@ void Simulation::checkHealth() {
   if (!isFinite(scene.view)) throw std::runtime_error("a position in " + name + " is not finite");
 
   const LevelState* level = currentLevel(platform_);
+  if (level) requireNobodyFell(*level);
   const Duration patience = level ? 60min : 5min;
   if (pilot_ && !(level && immortal_) && scene.timers.now() > patience) {
     throw std::runtime_error(name + " cannot be left");

@@ -36,8 +36,8 @@ class Simulation {
 
   /// The pilot's input, then one frame.
   void step();
-  /// Throws std::runtime_error when an object's position is not finite, or the pilot has been trying
-  /// for too long to leave the scene.
+  /// Throws std::runtime_error when an object's position is not finite, the hero or an enemy has got
+  /// behind a side panel, or the pilot has been trying for too long to leave the scene.
   void checkHealth();
 
   platform::Platform& platform() { return platform_; }

@@ -17,6 +17,12 @@ enum class Role { none, filler, platforma1, platforma2, top, srodek };
 struct BlockPlan {
   enum class Presence { solid, invisible, decoration };
 
+  bool hasBody() const { return presence != Presence::decoration; }
+  platform::Bounds extent() const {
+    const platform::Vec2 corner = position - platform::Vec2{anchor.x * size.width, anchor.y * size.height};
+    return {corner.x, corner.y, corner.x + size.width, corner.y + size.height};
+  }
+
   Typ typ = Typ::ground;
   /// Of the anchor.
   platform::Vec2 position;

@@ -12,6 +12,7 @@
 #include "game/level/play/input.hpp"
 #include "game/level/play/player_contacts.hpp"
 #include "game/level/powerups/boxes.hpp"
+#include "game/level/weapons/buried_shots.hpp"
 #include "game/shell/levels.hpp"
 
 namespace game {
@@ -43,6 +44,7 @@ LevelScene::LevelScene(Platform& platform, GameState& gamestate, Layout layout)
   refreshammo(level);
   if (level.arena.rules.startsWithBox) spawnpowerup(level);
   startSpawning(level);
+  watchForBuriedShots(level);
   level.mainListener = frameListeners.add(*this, [&level] { mainLoop(level); });
   listenToPlayerContacts(level);
   listenToInput(level);

@@ -67,6 +67,9 @@ struct Bounds {
   constexpr Size size() const { return {width(), height()}; }
   constexpr Vec2 centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
   constexpr bool contains(Vec2 p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
+  constexpr Bounds grown(double margin) const {
+    return {left - margin, top - margin, right + margin, bottom + margin};
+  }
   constexpr Bounds united(const Bounds& other) const {
     return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
             std::max(bottom, other.bottom)};

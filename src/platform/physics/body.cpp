@@ -1,7 +1,5 @@
 #include "platform/physics/body.hpp"
 
-#include <box2d/b2_time_of_impact.h>
-
 #include "platform/display/node.hpp"
 #include "platform/physics/coarse_box.hpp"
 #include "platform/physics/units.hpp"
@@ -14,14 +12,6 @@ namespace {
 constexpr double leastDensity = 0.02;
 /// In content units; Box2D aborts on a shape without area.
 constexpr double leastExtent = 0.25;
-/// In content units; a body that moves less in a step cannot sink visibly into anything.
-constexpr double harmlessStep = 1;
-
-/// The body, standing where it is.
-b2Sweep sweepOf(const b2Body& body) {
-  return {body.GetLocalCenter(), body.GetWorldCenter(), body.GetWorldCenter(),
-          body.GetAngle(),       body.GetAngle(),       0};
-}
 
 bool hasArea(const Polygon& polygon) {
   for (const Vec2 b : polygon) {
@@ -119,6 +109,16 @@ bool Body::verticallyAtRest() const {
   return false;
 }
 
+bool Body::overlaps(const Bounds& area) const {
+  b2PolygonShape box;
+  box.SetAsBox(toMetres(area.width() / 2), toMetres(area.height() / 2));
+  const b2Transform place(toMetres(area.centre()), b2Rot(0));
+  for (const b2Fixture* fixture = body_->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+    if (b2TestOverlap(fixture->GetShape(), 0, &box, 0, body_->GetTransform(), place)) return true;
+  }
+  return false;
+}
+
 void Body::applyForce(Vec2 force) { body_->ApplyForceToCenter(unscaled(force), true); }
 
 void Body::applyLinearImpulse(Vec2 impulse) { body_->ApplyLinearImpulseToCenter(unscaled(impulse), true); }
@@ -158,39 +158,6 @@ void Body::followNode() {
   position_ = node_.position();
   rotation_ = node_.rotation;
   body_->SetTransform(toMetres(position_), static_cast<float>(toRadians(rotation_)));
-}
-
-/// If the step took the body into or through a fixed one that it did not touch before, takes it back to
-/// where they first met. The next step then solves that contact like any other.
-void Body::stopAtFirstImpact() {
-  // Only the motion that its velocity caused is taken back; being pushed out of a wall stays.
-  constexpr auto step = static_cast<float>(frameSeconds);
-  const b2Vec2 travel = step * body_->GetLinearVelocity();
-  if (travel.Length() < toMetres(harmlessStep)) return;
-
-  b2TOIInput input{.sweepA = sweepOf(*body_), .tMax = 1};
-  input.sweepA.c0 -= travel;
-  input.sweepA.a0 -= step * body_->GetAngularVelocity();
-
-  for (b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next) {
-    b2Fixture* own = edge->contact->GetFixtureA();
-    b2Fixture* other = edge->contact->GetFixtureB();
-    if (own->GetBody() != body_) std::swap(own, other);
-    const bool obstacle = edge->other->GetType() == b2_staticBody && !own->IsSensor() && !other->IsSensor();
-    if (!obstacle || edge->contact->IsTouching()) continue;
-
-    input.proxyA.Set(own->GetShape(), 0);
-    input.proxyB.Set(other->GetShape(), 0);
-    input.sweepB = sweepOf(*edge->other);
-    b2TOIOutput impact;
-    b2TimeOfImpact(&impact, &input);
-    if (impact.state == b2TOIOutput::e_touching && impact.t > 0) input.tMax = impact.t;
-  }
-  if (input.tMax == 1) return;
-
-  b2Transform met;
-  input.sweepA.GetTransform(&met, input.tMax);
-  body_->SetTransform(met.p, std::lerp(input.sweepA.a0, input.sweepA.a, input.tMax));
 }
 
 void Body::leadNode() {

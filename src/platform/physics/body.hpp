@@ -63,6 +63,8 @@ class Body {
   /// Whether it neither rises nor falls. Landing leaves a trace of speed, which counts as rest only
   /// on something solid: the top of a jump does not.
   bool verticallyAtRest() const;
+  /// Whether its shape, where the last step left it, reaches into a rectangle.
+  bool overlaps(const Bounds& area) const;
 
   /// At the centre of mass; a force acts for one step.
   void applyForce(Vec2 force);
@@ -84,7 +86,6 @@ class Body {
 
   bool nodeWasMoved() const;
   void followNode();
-  void stopAtFirstImpact();
   void leadNode();
 
   World& world_;

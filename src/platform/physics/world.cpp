@@ -62,9 +62,6 @@ class World::Reporter : public b2ContactListener {
 World::World() : reporter_(std::make_unique<Reporter>()), world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
   // A sleeper that is moved by position walks on air, and misses new sensors.
   world_->SetAllowSleeping(false);
-  // Box2D's own guard against tunnelling searches all contacts anew after every landing, which is
-  // quadratic in a crowd. Body::stopAtFirstImpact takes its place.
-  world_->SetContinuousPhysics(false);
   world_->SetContactListener(reporter_.get());
 }
 
@@ -123,7 +120,6 @@ void World::step() {
   forEachBody([](Body& body) { body.followNode(); });
   world_->Step(static_cast<float>(frameSeconds), velocityIterations, positionIterations);
   for (b2Body* body : std::exchange(discarded_, {})) world_->DestroyBody(body);
-  forEachBody([](Body& body) { body.stopAtFirstImpact(); });
   solverTime_ += std::chrono::steady_clock::now() - begun;
 
   forEachBody([](Body& body) { body.leadNode(); });

@@ -1,3 +1,4 @@
+#include "game/level/arena/solids.hpp"
 #include "support/geometry_matchers.hpp"
 #include "support/test_level.hpp"
 
@@ -42,6 +43,25 @@ TEST(HeroJump, FlappyFlapsAtAnyMoment) {
     EXPECT_THAT(rig.player().body()->velocity(), isAt({0, -1500}));
     EXPECT_EQ(rig.timesPlayed("snd/wav/jump - flappy.wav"), flaps);
     rig.run(5);
+  }
+}
+
+TEST(HeroJump, IsNotCutShortByALedgeThatEndsInsideTheWallItRunsAt) {
+  for (const PixelSize screen : screens) {
+    TestLevel rig({.screen = screen});
+    rig.enterQuiet(3);
+    Player& player = rig.player();
+    rig.pushStick(-1);
+    for (const double speed : {11, 17}) {
+      for (double start = 445; start < 475; start += 3) {
+        player.moveTo({742, start});
+        player.maxspeed = speed;
+        player.temppercent = 1;
+        player.body()->setVelocity({0, -1500});
+        EXPECT_TRUE(rig.runUntil([&] { return player.y < 350; }, 200ms))
+            << screen.width << ", speed " << speed << " from " << start;
+      }
+    }
   }
 }
 
@@ -131,6 +151,76 @@ TEST(HeroRoaming, IsNotShovedThroughAWallByEnemiesAtItsBack) {
           << c.feet.x << ", " << enemies << " enemies";
     }
   }
+}
+
+/// A shielded hero runs and jumps about at one side of the screen while three enemies come across it.
+void meetAtTheEdge(TestLevel& rig, int seed) {
+  rig.platform.random = Random(seed);
+  Random dice(seed);
+  const LevelState& level = rig.enterQuiet(seed % 5 + 1);
+  const double side = seed / 5 % 2 == 0 ? 1 : -1;
+  const double edge = side > 0 ? level.screen.right : level.screen.left;
+  Player& player = rig.player();
+  player.inv = true;
+  rig.standAt({edge - 100 * side, sideFloor});
+  for (int i = 0; i < 3; ++i) {
+    const Subtyp kind = dice.pick(std::array{Subtyp::none, Subtyp::big, Subtyp::thief});
+    rig.putEnemy(kind, {2048 - edge + side * (100 + 150 * i), 1200}).iddledir =
+        side > 0 ? Direction::left : Direction::right;
+  }
+
+  for (int frame = 0; frame < 560; ++frame) {
+    if (frame % 20 == 0) {
+      const double toEdge = std::remainder(edge - player.x, level.screen.width());
+      rig.pushStick(std::abs(toEdge) > 150 ? std::copysign(1, toEdge) : 2 * dice.between(0, 1) - 1);
+    }
+    if (dice.between(0, 40) == 0) rig.keyDown(" ");
+    rig.run();
+    ASSERT_FALSE(isBehindSidePanel(player.position())) << "the hero, seed " << seed;
+    for (const Handle<Enemy>& enemy : level.enemies) {
+      ASSERT_FALSE(enemy && isBehindSidePanel(enemy->position())) << "an enemy, seed " << seed;
+    }
+  }
+}
+
+TEST(HeroRoaming, IsNotShovedOffASideFloorOfTheWidestScreen) {
+  TestLevel rig({.screen = {1920, 1016}});
+  for (const int seed : {5, 18, 122, 207, 227, 300, 435}) meetAtTheEdge(rig, seed);
+}
+
+TEST(HeroRoaming, IsNotShovedThroughTheColumnUnderASideFloor) {
+  TestLevel rig;
+  for (const double side : {-1, 1}) {
+    for (const int enemies : {2, 8}) {
+      rig.enterQuiet(3);
+      // They fall through the pit together, as after a wrap.
+      Player& player = rig.player();
+      player.moveTo({1024 + side * 481, 1340});
+      player.inv = true;
+      for (int i = 0; i < enemies; ++i) {
+        rig.putEnemy(Subtyp::big, player.position() + Vec2{-42 * side, 44}).iddledir =
+            side < 0 ? Direction::left : Direction::right;
+      }
+      rig.pushStick(side);
+      player.temppercent = 1;
+      EXPECT_FALSE(rig.runUntil([&] { return isBehindSidePanel(player.position()); }, 500ms))
+          << side << ", " << enemies << " enemies";
+    }
+  }
+}
+
+TEST(HeroRoaming, IsNotPressedIntoABlockByACrowd) {
+  TestLevel rig({.screen = {1280, 720}, .seed = 3});
+  LevelState& level = rig.enter(4);
+  level.spawninterval = 10;
+  level.timers.poweruptimer.cancel();
+  const Player& player = rig.player();
+  rig.player().inv = true;
+  const auto holdsItsCentre = [&](const Handle<Actor>& block) {
+    return block->body() && block->bounds().contains(player.position()) &&
+           level.screen.contains(player.position());
+  };
+  EXPECT_FALSE(rig.runUntil([&] { return std::ranges::any_of(level.blocks, holdsItsCentre); }, 2min));
 }
 
 TEST(HeroRoaming, CrossesTheSideEdgesOnItsFloorAndTheBottomEdgeInAFall) {

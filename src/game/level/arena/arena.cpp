@@ -3,12 +3,25 @@
 #include "game/level/arena/bricks.hpp"
 #include "game/level/arena/jump_points.hpp"
 #include "game/level/arena/layouts.hpp"
+#include "game/level/arena/solids.hpp"
 #include "game/shell/levels.hpp"
 #include "game/shell/palette.hpp"
 
 namespace game {
 
 using namespace platform;
+
+namespace {
+
+void makeSolid(LevelState& level, Actor& block, const Bounds& solid) {
+  const Vec2 centre = block.bounds().centre();
+  const Polygon corners{Vec2{solid.left, solid.top} - centre, Vec2{solid.right, solid.top} - centre,
+                        Vec2{solid.right, solid.bottom} - centre, Vec2{solid.left, solid.bottom} - centre};
+  level.physics.addBody(block,
+                        {.type = BodyType::fixed, .shape = Polygons{corners}, .friction = 1, .bounce = 0});
+}
+
+}  // namespace
 
 void makeBackground(LevelState& level) {
   level.background =
@@ -29,9 +42,7 @@ void makeBlocks(LevelState& level) {
     block.subtyp = plan.subtyp;
     block.anchor = plan.anchor;
     block.visible = plan.presence != BlockPlan::Presence::invisible;
-    if (plan.presence != BlockPlan::Presence::decoration) {
-      level.physics.addBody(block, {.type = BodyType::fixed, .friction = 1, .bounce = 0});
-    }
+    if (plan.hasBody()) makeSolid(level, block, solidOf(plan, level.arena, level.screen));
     bricklayer.texturefill(block, plan);
 
     level.blocks.emplace_back(block);

@@ -18,8 +18,8 @@ constexpr int steerFrames = 21;
 constexpr int hopFrames = 11;
 constexpr int shortestSpawnInterval = 10;
 
-/// Everybody walks by position and the physics pushes them back out of walls, but it cannot keep up
-/// when enemies shove a hero whom they cannot hurt.
+/// Everybody walks by position and the physics pushes them back out of walls and columns, but it
+/// cannot keep up when enemies shove a hero whom they cannot hurt.
 void keepOutOfWalls(LevelState& level) {
   // Running at a wall never takes the hero this far in.
   constexpr double deepest = 20;
@@ -28,7 +28,8 @@ void keepOutOfWalls(LevelState& level) {
   const Bounds hero = player.bounds();
   const double reach = player.width / 2 - deepest;
   for (const Handle<Actor>& block : level.blocks) {
-    if (!block->body() || !block->isWall()) continue;
+    const bool column = block->height > block->width;
+    if (!block->body() || !(block->isWall() || column)) continue;
     const Bounds wall = block->bounds();
     if (hero.bottom - deepest < wall.top || hero.top + deepest > wall.bottom) continue;
     if (std::abs(player.lastX - wall.centre().x) > (wall.width() + player.width) / 2) continue;

@@ -14,6 +14,10 @@ struct Shot : Actor {
   platform::Handle<platform::Emitter> em;
   /// Whether the hero can take it while it is still in flight.
   bool catchable = false;
+  /// Whether it comes back to the hero by itself, through whatever lies between.
+  bool homing = false;
+  /// Whether it was out of the hero's reach at the last look.
+  bool buried = false;
   /// The enemies it has killed, if it is a piercing one.
   int count = 0;
 

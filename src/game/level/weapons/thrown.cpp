@@ -65,6 +65,7 @@ void throwBlade(LevelState& level, const Picture& picture, Size size, double fac
 }
 
 void homeIn(LevelState& level, Shot& saber) {
+  saber.homing = true;
   saber.timer = saber.every(10ms, [&level, &saber](int) {
     // Forces add up until the next physics step, and would fling the saber when a pause ends.
     if (level.paused) return;
