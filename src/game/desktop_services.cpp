@@ -19,6 +19,8 @@ std::vector<platform::Leaderboard> heroBoards(const platform::SystemInfo& system
 }  // namespace
 
 DesktopServices::DesktopServices(platform::Platform& platform)
-    : gameService_(platform, heroBoards(platform.system)), socialLogin_(platform) {}
+    : documents_(platform.directories.documents, platform.console),
+      gameService_(platform, heroBoards(platform.system)),
+      socialLogin_(platform) {}
 
 }  // namespace game

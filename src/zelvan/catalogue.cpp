@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/net/tcp_probe.hpp"
+#include "platform/storage/files.hpp"
 #include "platform/storage/json_store.hpp"
 
 namespace zelvan {
@@ -130,7 +131,7 @@ void Catalogue::buy(const std::string&, double, const std::string& currencyKey,
 
 void Catalogue::loadCustom(const std::string& name,
                            const std::function<void(const std::optional<json>&)>& callback) const {
-  callback(platform::JsonStore(platform_.directories.documents).loadTable(name));
+  callback(platform::parseTable(platform::readFile(platform_.directories.documents / name).value_or("")));
 }
 
 bool Catalogue::isConnected() const {

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "platform/storage/files.hpp"
-
 namespace zelvan {
 namespace {
 
@@ -24,7 +22,7 @@ json toNumber(double value) {
 
 SettingsStore::SettingsStore(const std::filesystem::path& documents, platform::SystemInfo system,
                              const platform::Console& console)
-    : files_(documents), system_(std::move(system)), console_(console) {}
+    : files_(documents, console), system_(std::move(system)) {}
 
 void SettingsStore::initSettings(const std::string& name, const json& defaults) {
   if (!defaults.is_object() && !defaults.empty()) {
@@ -34,12 +32,7 @@ void SettingsStore::initSettings(const std::string& name, const json& defaults) 
   platform_ = system_.platformName;
   isSimulator_ = system_.environment == "simulator";
 
-  if (std::optional<json> loaded = files_.loadTable(fileName()); loaded && loaded->is_object()) {
-    settings_ = std::move(*loaded);
-  } else {
-    platform::moveAside(files_.pathOf(fileName()), console_);
-    settings_ = json::object();
-  }
+  settings_ = files_.loadTable(fileName(), &json::is_object).value_or(json::object());
   for (const auto& [key, value] : defaults.items()) {
     if (json& stored = settings_[key]; stored.is_null()) stored = value;
   }
@@ -86,10 +79,6 @@ void SettingsStore::requireOpen() const {
   if (settings_.is_null()) throw std::logic_error("zelvan: the settings are used before initSettings");
 }
 
-void SettingsStore::save() const {
-  if (!files_.saveTable(settings_, fileName())) {
-    console_.warn("cannot save {}", files_.pathOf(fileName()).string());
-  }
-}
+void SettingsStore::save() { files_.saveTable(settings_, fileName()); }
 
 }  // namespace zelvan

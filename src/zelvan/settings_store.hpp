@@ -47,11 +47,10 @@ class SettingsStore {
  private:
   std::string fileName() const { return settingsFile_ + ".json"; }
   void requireOpen() const;
-  void save() const;
+  void save();
 
   platform::JsonStore files_;
   platform::SystemInfo system_;
-  platform::Console console_;
 
   /// Null until it is opened.
   nlohmann::json settings_;

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "platform/platform.hpp"
-#include "platform/storage/files.hpp"
 
 namespace zelvan::tw {
 namespace {
@@ -125,17 +124,12 @@ void Posting::markLogged(const std::string& name) {
 }
 
 void Posting::saveLogged(const std::string& name) {
-  const platform::Console& console = host_.platform.console;
-  const platform::JsonStore save(host_.platform.directories.documents);
+  platform::JsonStore save(host_.platform.directories.documents, host_.platform.console);
   const std::string file = std::string(settingsName) + ".json";
 
-  json table = save.loadTable(file).value_or(json());
-  if (!table.is_object()) {
-    platform::moveAside(save.pathOf(file), console);
-    table = json::object();
-  }
+  json table = save.loadTable(file, &json::is_object).value_or(json::object());
   addLogged(table[usersKey], name);
-  if (!save.saveTable(table, file)) console.warn("cannot save {}", save.pathOf(file).string());
+  save.saveTable(table, file);
 
   // A store that has this file open writes it whole at its next save, so it must know the entry too.
   if (host_.settings.settingsFile() == settingsName) {

@@ -4,17 +4,20 @@
 set -euo pipefail
 build=$1
 source "$(dirname "$0")/../../tools/window/drive.sh"
-export XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=dummy
+# As with the prefix ~/.local, the saved files lie inside the installation.
+export XDG_DATA_HOME=$work/prefix/share SDL_AUDIODRIVER=dummy
 
 cmake --install "$build" --component game --prefix "$work/prefix" >"$log"
 cp "$build/skarnel-sim" "$work/prefix/bin"
 game=$work/prefix/bin/skarnel
 sim=$work/prefix/bin/skarnel-sim
-assets=$work/prefix/share/skarnel
+assets=$work/prefix/share/skarnel-assets
 cd /
 
 launch "$game" --window 640x480
 quit || fail "exit status $?"
+rm "$XDG_DATA_HOME"/skarnel/{options,settings.json}
+rmdir "$XDG_DATA_HOME/skarnel" || fail "more than the saved files lies in their directory"
 [[ -f $work/prefix/share/applications/skarnel.desktop ]] || fail "no desktop entry"
 [[ -f $work/prefix/share/icons/hicolor/256x256/apps/skarnel.png ]] || fail "no icon"
 [[ $("$game" --help) == *--fullscreen* ]] || fail "no help"
@@ -35,6 +38,11 @@ refused "no usable display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER
 refused level9 "$sim" --scene level9 --frames 1
 refused nobody "$sim" --scene menu --frames 1 --hero nobody
 refused "$work/absent/dump.json" "$sim" --scene menu --frames 1 --dump "$work/absent/dump.json"
+
+launch "$game" --window 640x480
+log=$work/second refused "another running game" "$game"
+log=$work/second refused "another running game" "$sim" --scene menu --frames 1 --documents "$XDG_DATA_HOME/skarnel"
+quit || fail "exit status $?"
 
 for file in img/zt/zt0.png img/tekko.png snd/wav/click.wav snd/mp3/themeFinal.mp3; do
   mv "$assets/$file" "$work/kept"

@@ -98,6 +98,19 @@ TEST_F(Settings, MisuseIsNamed) {
   EXPECT_EQ(saved(), R"({"text":"7"})");
 }
 
+TEST_F(Settings, AFileThatCouldNotBeReadIsKeptByALaterSave) {
+  write(R"({"coins":10})");
+  const std::filesystem::path way = documents.path() / "way";
+  create_symlink(way, way);
+  zelvan::SettingsStore shutOut{way, {}, {errors, errors}};
+  shutOut.initSettings("settings");
+
+  remove(way);
+  create_symlink(documents.path(), way);
+  shutOut.setSettings("coins", 0, Persist::yes);
+  EXPECT_EQ(platform::readFile(file.string() + ".damaged"), R"({"coins":10})");
+}
+
 TEST_F(Settings, NeitherDamageNorAFullDiskLosesAFile) {
   write(R"({"coins": 10)");
   store.initSettings("settings", {{"coins", 0}});

@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/storage/files.hpp"
-
 namespace game {
 namespace {
 
@@ -29,7 +27,7 @@ GameState::GameState(platform::Platform& platform)
       laserSND(platform.audio.loadSound("snd/mp3/laser.mp3")),
       missileSND(platform.audio.loadSound("snd/wav/missile.wav")),
       console_(platform.console),
-      files_(platform.directories.documents) {
+      files_(platform.directories.documents, platform.console) {
   platform::Audio& audio = platform.audio;
   for (const HeroInfo& info : heroes) {
     heroSounds_[indexOf(info.hero)] = {audio.loadSound(info.sounds.death), audio.loadSound(info.sounds.jump),
@@ -38,20 +36,15 @@ GameState::GameState(platform::Platform& platform)
   }
 }
 
-bool GameState::saveOptions() const {
-  const bool saved = files_.saveTable(options.toTable(), optionsFile);
-  if (!saved) console_.warn("cannot save {}", files_.pathOf(optionsFile).string());
-  return saved;
-}
+bool GameState::saveOptions() { return files_.saveTable(options.toTable(), optionsFile); }
 
 void GameState::loadOptions() {
-  const std::optional<nlohmann::json> table = files_.loadTable(optionsFile);
-  const std::optional<Options> loaded = table ? Options::fromTable(*table) : std::nullopt;
-  options = loaded.value_or(Options());
-  pierwszy = !loaded;
-  if (loaded) return;
+  const auto isRecord = [](const nlohmann::json& table) { return Options::fromTable(table).has_value(); };
+  const std::optional<nlohmann::json> table = files_.loadTable(optionsFile, isRecord);
+  options = table ? *Options::fromTable(*table) : Options();
+  pierwszy = !table;
+  if (table) return;
 
-  platform::moveAside(files_.pathOf(optionsFile), console_);
   console_.print("{}", slotsBeforeReserve);
   saveOptions();
 }

@@ -58,7 +58,7 @@ class GameState {
   /// moved aside first.
   void loadOptions();
   /// Saves `options`. A failure is warned of, and leaves the saved record as it was.
-  bool saveOptions() const;
+  bool saveOptions();
 
  private:
   platform::Console console_;

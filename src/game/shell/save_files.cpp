@@ -4,26 +4,29 @@
 
 #include "platform/storage/crypto.hpp"
 #include "platform/storage/encoding.hpp"
-#include "platform/storage/files.hpp"
-#include "platform/storage/json_store.hpp"
 
 namespace game {
 
 using namespace platform;
 
-SaveFiles::SaveFiles(std::filesystem::path documents)
-    : documents_(std::move(documents)),
+SaveFiles::SaveFiles(std::filesystem::path documents, const Console& console)
+    : files_(std::move(documents), console),
       key_(toHex(hmacMd5(SKARNEL_SAVE_HMAC_MESSAGE, SKARNEL_SAVE_HMAC_KEY))) {}
 
-bool SaveFiles::saveTable(const nlohmann::json& table, std::string_view fileName) const {
-  return replaceFile(pathOf(fileName), toBase64(encryptAes256Cbc(toJsonText(table), key_)));
+bool SaveFiles::saveTable(const nlohmann::json& table, std::string_view fileName) {
+  return files_.save(fileName, toBase64(encryptAes256Cbc(toJsonText(table), key_)));
 }
 
-std::optional<nlohmann::json> SaveFiles::loadTable(std::string_view fileName) const {
-  const auto text = readFile(pathOf(fileName));
-  const auto ciphertext = text ? fromBase64(*text) : std::nullopt;
-  const auto plaintext = ciphertext ? decryptAes256Cbc(*ciphertext, key_) : std::nullopt;
-  return plaintext ? parseJson(*plaintext) : std::nullopt;
+std::optional<nlohmann::json> SaveFiles::loadTable(std::string_view fileName, const TableCheck& fits) {
+  std::optional<nlohmann::json> table;
+  const auto understand = [&](const std::string& text) {
+    const auto ciphertext = fromBase64(text);
+    const auto plaintext = ciphertext ? decryptAes256Cbc(*ciphertext, key_) : std::nullopt;
+    if (plaintext) table = parseJson(*plaintext);
+    return table && fits(*table);
+  };
+  if (!files_.load(fileName, understand)) table.reset();
+  return table;
 }
 
 }  // namespace game

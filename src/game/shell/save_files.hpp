@@ -7,22 +7,22 @@
 #include <string>
 #include <string_view>
 
+#include "platform/storage/json_store.hpp"
+
 namespace game {
 
 /// Tables kept in the documents directory as JSON, enciphered with AES-256-CBC and written as Base64.
 class SaveFiles {
  public:
-  explicit SaveFiles(std::filesystem::path documents);
+  SaveFiles(std::filesystem::path documents, const platform::Console& console);
 
-  std::filesystem::path pathOf(std::string_view fileName) const { return documents_ / fileName; }
-
-  /// Replaces the file in one step. After a failure the old file is still whole.
-  [[nodiscard]] bool saveTable(const nlohmann::json& table, std::string_view fileName) const;
-  /// Nothing when the file is missing, unreadable or damaged.
-  std::optional<nlohmann::json> loadTable(std::string_view fileName) const;
+  /// A failure is warned of.
+  bool saveTable(const nlohmann::json& table, std::string_view fileName);
+  /// Nothing when the file is missing, unreadable or holds anything but a table that fits.
+  std::optional<nlohmann::json> loadTable(std::string_view fileName, const platform::TableCheck& fits);
 
  private:
-  std::filesystem::path documents_;
+  platform::StoredFiles files_;
   std::string key_;
 };
 

@@ -81,7 +81,8 @@ int runProgram(std::string_view name, int argc, char** argv,
 std::filesystem::path resourceDirectory(std::string_view appName) {
   const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   const std::filesystem::path beside = programs / "assets";
-  return is_directory(beside) ? beside : (programs / DATA_FROM_PROGRAMS / appName).lexically_normal();
+  if (is_directory(beside)) return beside;
+  return (programs / DATA_FROM_PROGRAMS / fmt::format("{}-assets", appName)).lexically_normal();
 }
 
 }  // namespace platform

@@ -46,7 +46,8 @@ class CommandLine {
 int runProgram(std::string_view name, int argc, char** argv,
                const std::function<void(CommandLine&)>& program);
 
-/// "assets" beside the running program, as in a build directory; else where it is installed.
+/// "assets" beside the running program, as in a build directory; else "appName-assets" in the
+/// installation's data directory, where plain "appName" may be the documents directory.
 std::filesystem::path resourceDirectory(std::string_view appName);
 
 }  // namespace platform

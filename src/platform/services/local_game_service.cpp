@@ -8,7 +8,6 @@
 #include "platform/display/shape.hpp"
 #include "platform/display/text.hpp"
 #include "platform/platform.hpp"
-#include "platform/storage/files.hpp"
 
 namespace platform {
 namespace {
@@ -23,6 +22,10 @@ constexpr double columnPitch = 230;
 bool isScoreList(const json& list) {
   return list.is_array() &&
          std::all_of(list.begin(), list.end(), [](const json& score) { return score.is_number_integer(); });
+}
+
+bool isScoreTable(const json& table) {
+  return table.is_object() && std::all_of(table.begin(), table.end(), isScoreList);
 }
 
 double columnOf(std::size_t place, double width) {
@@ -50,8 +53,8 @@ void addRow(Group& row, double width, const Leaderboard& board, const std::vecto
 LocalGameService::LocalGameService(Platform& platform, std::vector<Leaderboard> boards)
     : platform_(platform),
       boards_(std::move(boards)),
-      files_(platform.directories.documents),
-      scores_(load()),
+      files_(platform.directories.documents, platform.console),
+      scores_(files_.loadTable(scoresFile, isScoreTable).value_or(json::object()).get<Scores>()),
       screen_(platform) {}
 
 void LocalGameService::init(GameNetwork /*network*/, const Owner& owner, std::function<void()> answer) {
@@ -72,9 +75,7 @@ void LocalGameService::setHighScore(const std::string& board, std::int64_t score
   best.push_back(score);
   std::ranges::sort(best, std::greater());
   best.resize(std::min(best.size(), places.size()));
-  if (!files_.saveTable(scores_, scoresFile)) {
-    platform_.console.warn("cannot save {}", files_.pathOf(scoresFile).string());
-  }
+  files_.saveTable(scores_, scoresFile);
 }
 
 void LocalGameService::showLeaderboards() {
@@ -85,15 +86,6 @@ void LocalGameService::showLeaderboards() {
 
 void LocalGameService::answerSoon(const Owner& owner, std::function<void()> answer) {
   platform_.overlay.timers.after(owner, 1ms, std::move(answer));
-}
-
-LocalGameService::Scores LocalGameService::load() const {
-  const std::optional<json> table = files_.loadTable(scoresFile);
-  if (table && table->is_object() && std::all_of(table->begin(), table->end(), isScoreList)) {
-    return table->get<Scores>();
-  }
-  moveAside(files_.pathOf(scoresFile), platform_.console);
-  return {};
 }
 
 void LocalGameService::addTable(Group& table, double width) const {

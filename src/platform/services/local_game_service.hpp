@@ -35,7 +35,6 @@ class LocalGameService final : public GameService {
   using Scores = std::map<std::string, std::vector<std::int64_t>>;
 
   void answerSoon(const Owner& owner, std::function<void()> answer);
-  Scores load() const;
   void addTable(Group& table, double width) const;
 
   Platform& platform_;

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/platform.hpp"
-#include "platform/storage/files.hpp"
 
 namespace platform {
 namespace {
@@ -15,7 +14,7 @@ constexpr std::string_view fileName = "notifications.json";
 }  // namespace
 
 StoredNotifications::StoredNotifications(Platform& platform)
-    : platform_(platform), files_(platform.directories.documents) {
+    : platform_(platform), files_(platform.directories.documents, platform.console) {
   load();
   platform.overlay.frameListeners.add(owner_, [this] { deliverNext(); });
 }
@@ -30,27 +29,27 @@ double StoredNotifications::secondsNow() const {
 }
 
 void StoredNotifications::load() {
-  const json table = files_.loadTable(fileName).value_or(nullptr);
-  try {
-    for (const json& entry : table.get_ref<const json::array_t&>()) {
-      waiting_.emplace(entry.at("due").get<double>(),
-                       Notification{entry.at("alert"), entry.at("sound"), entry.at("custom")});
+  files_.loadTable(fileName, [this](const json& table) {
+    try {
+      for (const json& entry : table.get_ref<const json::array_t&>()) {
+        waiting_.emplace(entry.at("due").get<double>(),
+                         Notification{entry.at("alert"), entry.at("sound"), entry.at("custom")});
+      }
+      return true;
+    } catch (const json::exception&) {
+      waiting_.clear();
+      return false;
     }
-  } catch (const json::exception&) {
-    waiting_.clear();
-    moveAside(files_.pathOf(fileName), platform_.console);
-  }
+  });
 }
 
-void StoredNotifications::save() const {
+void StoredNotifications::save() {
   json table = json::array();
   for (const auto& [due, content] : waiting_) {
     table.push_back(
         {{"due", due}, {"alert", content.alert}, {"sound", content.sound}, {"custom", content.custom}});
   }
-  if (!files_.saveTable(table, fileName)) {
-    platform_.console.warn("cannot save {}", files_.pathOf(fileName).string());
-  }
+  files_.saveTable(table, fileName);
 }
 
 void StoredNotifications::deliverNext() {

@@ -22,7 +22,7 @@ class StoredNotifications final : public Notifications {
   /// Since the epoch.
   double secondsNow() const;
   void load();
-  void save() const;
+  void save();
   void deliverNext();
   void play(const std::string& sound);
 

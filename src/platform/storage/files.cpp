@@ -2,17 +2,22 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view draftPattern = ".draft-XXXXXX";
 
 class Descriptor {
  public:
@@ -25,6 +30,7 @@ class Descriptor {
 
   bool isOpen() const { return number_ >= 0; }
   int number() const { return number_; }
+  int release() { return std::exchange(number_, -1); }
 
  private:
   int number_;
@@ -39,16 +45,37 @@ bool writeAll(const Descriptor& file, std::string_view content) {
   return true;
 }
 
+int openDirectory(const fs::path& path) { return open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
+
 /// Makes a renaming last. Some file systems cannot sync a directory, which is no reason to fail.
 bool syncDirectory(const fs::path& path) {
-  const Descriptor directory(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const Descriptor directory(openDirectory(path));
   return directory.isOpen() && (fsync(directory.number()) == 0 || errno == EINVAL);
 }
 
-/// Unlike `exists`, it counts a link that leads nowhere.
-bool isTaken(const fs::path& path) {
-  std::error_code ignored;
-  return fs::exists(fs::symlink_status(path, ignored));
+/// A new draft, which stays locked for as long as it is open.
+int openDraft(const fs::path& directory, std::string& name) {
+  while (true) {
+    name = directory / draftPattern;
+    Descriptor draft(mkostemp(name.data(), O_CLOEXEC));
+    if (!draft.isOpen()) return -1;
+    TEMP_FAILURE_RETRY(flock(draft.number(), LOCK_EX));
+    // In the moment before the lock, another process may have taken it for a stale one.
+    struct stat status {};
+    if (fstat(draft.number(), &status) != 0 || status.st_nlink > 0) return draft.release();
+  }
+}
+
+/// A draft that nobody has locked has lost its writer.
+void clearStaleDrafts(const fs::path& directory) {
+  const std::string_view prefix = draftPattern.substr(0, draftPattern.find('X'));
+  std::error_code error;
+  for (fs::directory_iterator entry(directory, error); entry != end(entry); entry.increment(error)) {
+    const std::string name = entry->path().filename();
+    if (!name.starts_with(prefix) || name.size() != draftPattern.size()) continue;
+    const Descriptor draft(open(entry->path().c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (draft.isOpen() && flock(draft.number(), LOCK_EX | LOCK_NB) == 0) unlink(entry->path().c_str());
+  }
 }
 
 fs::path homeDirectory() {
@@ -78,9 +105,10 @@ bool replaceFile(const fs::path& file, std::string_view content) {
   const fs::path directory = file.has_parent_path() ? file.parent_path() : ".";
   std::error_code ignored;
   fs::create_directories(directory, ignored);
+  clearStaleDrafts(directory);
 
-  std::string draftName = directory / ".draft-XXXXXX";
-  const Descriptor draft(mkostemp(draftName.data(), O_CLOEXEC));
+  std::string draftName;
+  const Descriptor draft(openDraft(directory, draftName));
   if (!draft.isOpen()) return false;
   if (writeAll(draft, content) && fsync(draft.number()) == 0 &&
       rename(draftName.c_str(), file.c_str()) == 0) {
@@ -90,19 +118,24 @@ bool replaceFile(const fs::path& file, std::string_view content) {
   return false;
 }
 
-void moveAside(const fs::path& file, const Console& console) {
-  if (!isTaken(file)) return;
-  std::string aside = file.string() + ".damaged";
-  for (int number = 2; isTaken(aside); ++number) aside = fmt::format("{}.damaged.{}", file.string(), number);
+DirectoryLock::DirectoryLock(const fs::path& directory, const Console& console) {
+  std::error_code ignored;
+  fs::create_directories(directory, ignored);
+  Descriptor opened(openDirectory(directory));
+  // Then nothing can be saved there either, and the saves say so.
+  if (!opened.isOpen()) return;
 
-  std::error_code error;
-  fs::rename(file, aside, error);
-  if (error) {
-    console.warn("{} is damaged or unreadable, and cannot be moved aside: {}", file.string(),
-                 error.message());
+  if (flock(opened.number(), LOCK_EX | LOCK_NB) == 0) {
+    descriptor_ = opened.release();
+  } else if (errno == EWOULDBLOCK) {
+    throw std::runtime_error("another running game keeps its saved files in " + directory.string());
   } else {
-    console.warn("{} is damaged or unreadable; it is kept as {}", file.string(), aside);
+    console.warn("cannot lock {}", directory.string());
   }
+}
+
+DirectoryLock::~DirectoryLock() {
+  if (descriptor_ >= 0) close(descriptor_);
 }
 
 fs::path defaultDocumentsDirectory(std::string_view appName) {

@@ -13,12 +13,24 @@ namespace platform {
 std::optional<std::string> readFile(const std::filesystem::path& file);
 
 /// Puts `content` in the file's place in one step, synced to the disk and readable by its owner alone,
-/// making missing directories. A failure, or a kill at any moment, leaves what was there whole.
+/// making missing directories. A failure, or a kill at any moment, leaves what was there whole; the
+/// draft that a kill leaves is cleared by the next replacement in that directory.
 [[nodiscard]] bool replaceFile(const std::filesystem::path& file, std::string_view content);
 
-/// Keeps a file that could not be understood from being overwritten: renames it to "NAME.damaged", or
-/// "NAME.damaged.2" and so on where that is taken, and warns of it. Does nothing when there is no file.
-void moveAside(const std::filesystem::path& file, const Console& console);
+/// Keeps every other DirectoryLock, of any process, out of a directory. The system lets go of it when the
+/// process ends, however that happens, and it leaves no file.
+class DirectoryLock {
+ public:
+  /// Makes the directory if it is missing. Throws std::runtime_error when it is locked already. One that
+  /// cannot be locked at all is warned of and stays open to everybody.
+  DirectoryLock(const std::filesystem::path& directory, const Console& console);
+  DirectoryLock(const DirectoryLock&) = delete;
+  DirectoryLock& operator=(const DirectoryLock&) = delete;
+  ~DirectoryLock();
+
+ private:
+  int descriptor_ = -1;
+};
 
 /// $XDG_DATA_HOME/appName, else ~/.local/share/appName. It need not exist yet. Throws
 /// std::runtime_error when the user has no home directory.

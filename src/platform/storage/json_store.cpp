@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/storage/files.hpp"
-
 namespace platform {
 namespace {
 
@@ -28,18 +26,29 @@ std::optional<json> parseJson(std::string_view text, int maxDepth) {
   return std::make_optional(std::move(value));
 }
 
-std::string toJsonText(const json& value) {
-  return value.dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
-std::optional<json> JsonStore::loadTable(std::string_view fileName) const {
-  std::optional<json> table = parseJson(readFile(pathOf(fileName)).value_or(""), deepestTable);
+std::optional<json> parseTable(std::string_view text) {
+  std::optional<json> table = parseJson(text, deepestTable);
   if (table && !table->is_structured()) table.reset();
   return table;
 }
 
-bool JsonStore::saveTable(const json& table, std::string_view fileName) const {
-  return nestedWithin(table, deepestTable) && replaceFile(pathOf(fileName), toJsonText(table));
+std::string toJsonText(const json& value) {
+  return value.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::optional<json> JsonStore::loadTable(std::string_view fileName, const TableCheck& fits) {
+  std::optional<json> table;
+  const auto understand = [&](const std::string& text) {
+    table = parseTable(text);
+    return table && fits(*table);
+  };
+  if (!files_.load(fileName, understand)) table.reset();
+  return table;
+}
+
+bool JsonStore::saveTable(const json& table, std::string_view fileName) {
+  return nestedWithin(table, deepestTable) ? files_.save(fileName, toJsonText(table))
+                                           : files_.refuse(fileName);
 }
 
 }  // namespace platform

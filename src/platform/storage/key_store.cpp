@@ -4,11 +4,14 @@
 
 #include "platform/storage/files.hpp"
 #include "platform/storage/seal.hpp"
+#include "platform/storage/stored_files.hpp"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+bool isKey(const std::string& content) { return content.size() == sealKeySize; }
 
 fs::path directoryBeside(const fs::path& documents) {
   // However the path is spelt, this form of it ends in one separator.
@@ -23,7 +26,7 @@ KeyStore::KeyStore(const Directories& directories, const Console& console)
 
 std::optional<std::string> KeyStore::find(const std::string& name) const {
   std::optional<std::string> key = readFile(directory_ / name);
-  return key && key->size() == sealKeySize ? key : std::nullopt;
+  return key && isKey(*key) ? key : std::nullopt;
 }
 
 std::string KeyStore::findOrCreate(const std::string& name) const {
@@ -31,10 +34,13 @@ std::string KeyStore::findOrCreate(const std::string& name) const {
 
   fs::create_directories(directory_);
   fs::permissions(directory_, fs::perms::owner_all);
-  moveAside(directory_ / name, console_);
-  std::string key = randomBytes(sealKeySize);
-  if (!replaceFile(directory_ / name, key))
-    throw std::runtime_error("cannot write a key to " + directory_.string());
+  // A new key loses all that the old one sealed, so look once more now that the directory is open.
+  StoredFiles files(directory_, console_);
+  std::string key;
+  if (files.load(name, [&key](const std::string& content) { return isKey(key = content); })) return key;
+
+  key = randomBytes(sealKeySize);
+  if (!files.save(name, key)) throw std::runtime_error("cannot write a key to " + directory_.string());
   return key;
 }
 

@@ -13,7 +13,11 @@ struct EndOfPlay : testing::Test, test::TestLevel {
     ASSERT_TRUE(runUntil([this] { return sceneName() == "gameover"; }, 2s));
   }
   /// What the next launch would load.
-  Options saved() const { return test::TestGame({.documents = scratch.path()}).gamestate.options; }
+  Options saved() {
+    GameState next(platform);
+    next.loadOptions();
+    return next.options;
+  }
 };
 
 TEST_F(EndOfPlay, PrintsAndSavesTheStatisticsOnceAndAtOnce) {

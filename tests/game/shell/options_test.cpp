@@ -16,16 +16,18 @@ using testing::HasSubstr;
 
 struct SavedRecord : testing::Test {
   test::TestGame launch() const { return test::TestGame({.documents = documents.path()}); }
-  json saved() const { return files.loadTable("options").value_or("unreadable"); }
+  json saved(std::string_view name = "options") {
+    return files.loadTable(name, &json::is_array).value_or("unreadable");
+  }
   /// The text of a file that holds the table.
-  std::string enciphered(const json& table) const {
+  std::string enciphered(const json& table) {
     EXPECT_TRUE(files.saveTable(table, "sample"));
-    return readFile(files.pathOf("sample")).value();
+    return readFile(documents.path() / "sample").value();
   }
   static json zeros(std::size_t count = 41) { return std::vector<int>(count); }
 
   TemporaryDirectory documents;
-  const SaveFiles files{documents.path()};
+  SaveFiles files{documents.path(), {std::cout, std::cerr}};
   const std::filesystem::path file = documents.path() / "options";
 };
 
@@ -109,6 +111,41 @@ TEST_F(SavedRecord, IsMovedAsideWhenUnreadable) {
   EXPECT_TRUE(exists(documents.path() / "options.damaged/inner"));
 }
 
+TEST_F(SavedRecord, IsKeptWithTheOtherFilesWhenItsDirectoryOpensOnlyAfterTheLaunch) {
+  json record = zeros();
+  record[23] = 9999;
+  const std::map<std::string, std::string> before{{"options", enciphered(record)},
+                                                  {"leaderboards.json", R"({"zt_ninja":[9999]})"},
+                                                  {"settings.json", R"({"a":1})"}};
+  for (const auto& [name, content] : before) ASSERT_TRUE(replaceFile(documents.path() / name, content));
+
+  // A link to itself shuts out even the superuser, whom no mode does.
+  const TemporaryDirectory home;
+  const std::filesystem::path way = home.path() / "documents";
+  create_symlink(way, way);
+  test::TestGame app({.documents = way});
+  EXPECT_THAT(app.errors.str(), testing::AllOf(HasSubstr("cannot be moved aside"), HasSubstr("cannot save")));
+
+  remove(way);
+  create_symlink(documents.path(), way);
+  app.gamestate.options[Slot::bestscore] = app.gamestate.score = 2;
+  EXPECT_TRUE(app.gamestate.saveOptions());
+  app.show("gameover");
+  EXPECT_EQ(saved()[23], 2);
+  EXPECT_EQ(saved("options.damaged"), record);
+  EXPECT_EQ(readFile(way / "leaderboards.json.damaged"), before.at("leaderboards.json"));
+  EXPECT_EQ(readFile(way / "settings.json"), before.at("settings.json"));
+}
+
+TEST_F(SavedRecord, BelongsToOneGameAtATime) {
+  {
+    const test::TestGame first = launch();
+    EXPECT_THAT([this] { launch(); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(documents.path().string())));
+  }
+  EXPECT_NO_THROW(launch());
+}
+
 TEST_F(SavedRecord, IsExtendedWhenShortAndKeepsItsReservedSlots) {
   json shortOne = json::array({"reserved", 7});
   json extended = zeros();
@@ -118,7 +155,7 @@ TEST_F(SavedRecord, IsExtendedWhenShortAndKeepsItsReservedSlots) {
 
   test::TestGame app = launch();
   for (const auto& [before, after] : {std::pair{shortOne, extended}, std::pair{longOne, longOne}}) {
-    ASSERT_TRUE(files.saveTable(before, "options"));
+    ASSERT_TRUE(replaceFile(file, enciphered(before)));
     app.gamestate.loadOptions();
     EXPECT_FALSE(app.gamestate.pierwszy);
     app.gamestate.saveOptions();

@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
+#include <fstream>
 #include <sstream>
 
 #include "platform/core/temporary_directory.hpp"
@@ -17,11 +20,15 @@ using nlohmann::json;
 using testing::HasSubstr;
 namespace fs = std::filesystem;
 
+bool understandNothing(const std::string& /*content*/) { return false; }
+
 struct Files : testing::Test {
   long entries() const { return std::distance(fs::directory_iterator(scratch.path()), {}); }
 
   TemporaryDirectory scratch;
   const fs::path file = scratch.path() / "record";
+  std::ostringstream errors;
+  const Console console{errors, errors};
 };
 
 TEST_F(Files, AreReplacedWholeInDirectoriesThatAreMadeOnTheWay) {
@@ -45,26 +52,47 @@ TEST_F(Files, AFailedReplacementIsReportedAndLeavesNoTrace) {
   EXPECT_EQ(entries(), 2);
 }
 
-TEST_F(Files, AKillInTheMiddleOfAWriteLosesNothing) {
+TEST_F(Files, AKillInTheMiddleOfAWriteLosesNothingAndItsDraftIsCleared) {
   ASSERT_TRUE(replaceFile(file, "what was saved"));
   const auto dieWriting = [this] {
+    const DirectoryLock lock(scratch.path(), console);
     const test::FullDisk full;
     std::signal(SIGXFSZ, [](int) { kill(getpid(), SIGKILL); });
     std::ignore = replaceFile(file, "more than there is room for");
   };
   EXPECT_EXIT(dieWriting(), testing::KilledBySignal(SIGKILL), "");
   EXPECT_EQ(readFile(file), "what was saved");
+  EXPECT_NO_THROW(DirectoryLock(scratch.path(), console));
+
+  EXPECT_EQ(entries(), 2);
+  std::ofstream(scratch.path() / ".draft-of a letter") << "not ours";
+  ASSERT_TRUE(replaceFile(file, "the next save"));
+  EXPECT_EQ(entries(), 2);
+  EXPECT_TRUE(fs::exists(scratch.path() / ".draft-of a letter"));
+}
+
+TEST_F(Files, ADraftThatIsBeingWrittenIsNotCleared) {
+  const pid_t writer = fork();
+  if (writer == 0) {
+    const test::FullDisk full;
+    std::signal(SIGXFSZ, [](int) { raise(SIGSTOP); });
+    std::_Exit(replaceFile(scratch.path() / "other", "more than there is room for") ? 0 : 1);
+  }
+  waitpid(writer, nullptr, WUNTRACED);
+  EXPECT_TRUE(replaceFile(file, "meanwhile"));
+  EXPECT_EQ(entries(), 2);
+  kill(writer, SIGKILL);
+  waitpid(writer, nullptr, 0);
 }
 
 TEST_F(Files, MovingAsideNeverOverwritesAnEarlierOne) {
-  std::ostringstream errors;
-  const Console console(errors, errors);
-  moveAside(file, console);
+  StoredFiles files(scratch.path(), console);
+  EXPECT_FALSE(files.load("record", understandNothing));
   EXPECT_EQ(errors.str(), "") << "a missing file is not damaged";
 
   for (const char* content : {"first", "second", "third"}) {
-    ASSERT_TRUE(replaceFile(file, content));
-    moveAside(file, console);
+    ASSERT_TRUE(files.save("record", content));
+    EXPECT_FALSE(files.load("record", understandNothing));
   }
   EXPECT_FALSE(fs::exists(file));
   EXPECT_EQ(readFile(scratch.path() / "record.damaged"), "first");
@@ -73,16 +101,26 @@ TEST_F(Files, MovingAsideNeverOverwritesAnEarlierOne) {
   EXPECT_THAT(errors.str(), HasSubstr("record.damaged.3"));
 }
 
-TEST_F(Files, TheJsonStoreLoadsTablesOnlyAndLeavesTheRestAlone) {
-  const JsonStore store(scratch.path());
+TEST_F(Files, OneThatCanNeitherBeUsedNorMovedAsideIsNotSavedOver) {
+  const std::string noRoomForASuffix(NAME_MAX, 'n');
+  StoredFiles files(scratch.path(), console);
+  ASSERT_TRUE(files.save(noRoomForASuffix, "what was saved"));
+  EXPECT_FALSE(files.load(noRoomForASuffix, understandNothing));
+  EXPECT_FALSE(files.save(noRoomForASuffix, "new"));
+  EXPECT_EQ(readFile(scratch.path() / noRoomForASuffix), "what was saved");
+  EXPECT_THAT(errors.str(), testing::AllOf(HasSubstr("cannot be moved aside"), HasSubstr("cannot save")));
+}
+
+TEST_F(Files, TheJsonStoreLoadsTablesOnly) {
+  JsonStore store(scratch.path(), console);
+  const auto anyTable = [](const json&) { return true; };
   ASSERT_TRUE(store.saveTable({{"list", {1, 2}}, {"not UTF-8", "\xff"}}, "record"));
-  EXPECT_EQ(store.loadTable("record"), (json{{"list", {1, 2}}, {"not UTF-8", "\uFFFD"}}));
+  EXPECT_EQ(store.loadTable("record", anyTable), (json{{"list", {1, 2}}, {"not UTF-8", "\uFFFD"}}));
 
   const std::string bottomless = std::string(200'000, '[') + std::string(200'000, ']');
   for (const std::string& content : {std::string(), std::string("{\"a\":"), std::string("7"), bottomless}) {
     ASSERT_TRUE(replaceFile(file, content));
-    EXPECT_FALSE(store.loadTable("record").has_value()) << content.substr(0, 9);
-    EXPECT_EQ(readFile(file), content);
+    EXPECT_FALSE(store.loadTable("record", anyTable).has_value()) << content.substr(0, 9);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <sstream>
 
 #include "platform/core/temporary_directory.hpp"
@@ -55,6 +56,11 @@ TEST(KeyStore, KeepsAKeyForItsOwnerAloneBesideTheDocuments) {
   ASSERT_TRUE(replaceFile(file, "cut off"));
   EXPECT_THAT(keys.findOrCreate("tokens"), testing::AllOf(testing::SizeIs(32), testing::Ne(key)));
   EXPECT_EQ(readFile(home.path() / "game.keys/tokens.damaged"), "cut off");
+
+  const std::string noRoomForASuffix(NAME_MAX, 'n');
+  ASSERT_TRUE(replaceFile(file.parent_path() / noRoomForASuffix, "cut off"));
+  EXPECT_THROW(keys.findOrCreate(noRoomForASuffix), std::runtime_error);
+  EXPECT_EQ(readFile(file.parent_path() / noRoomForASuffix), "cut off");
 }
 
 }  // namespace

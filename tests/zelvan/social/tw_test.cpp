@@ -84,6 +84,14 @@ TEST_F(Promotion, KeepsItsUsersThroughTheNextSaveOfTheOpenSettings) {
   EXPECT_EQ(savedSettings(), R"({"coins":5,"twitterusers":{"New":"logged","Old":"logged"}})"_json);
 }
 
+TEST_F(Promotion, MovesDamagedSettingsAside) {
+  remember("ann");
+  ASSERT_TRUE(platform::replaceFile(documents / "settings.json", R"({"coins":5)"));
+  postAs("New");
+  EXPECT_EQ(platform::readFile(documents / "settings.json.damaged"), R"({"coins":5)");
+  EXPECT_EQ(savedSettings(), R"({"twitterusers":{"New":"logged"}})"_json);
+}
+
 TEST_F(Promotion, KeepsTheProfilePictureInsideTheDocuments) {
   remember("ann");
   for (const auto& [name, file] : std::vector<std::pair<std::string, std::string>>{
