@@ -5,7 +5,7 @@
 #include "game/screens/menu.hpp"
 #include "game/screens/settings.hpp"
 #include "game/shell/levels.hpp"
-#include "zelvan/settings_store.hpp"
+#include "zelvan/core/settings_store.hpp"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "platform/services/panel_popups.hpp"
 #include "platform/services/stored_notifications.hpp"
 #include "platform/services/web/text_web_view.hpp"
-#include "zelvan/services.hpp"
+#include "zelvan/core/services.hpp"
 
 namespace zelvan {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "zelvan/catalogue.hpp"
-#include "zelvan/exit_prompt.hpp"
-#include "zelvan/promotion.hpp"
-#include "zelvan/retention.hpp"
+#include "zelvan/ads/exit_prompt.hpp"
+#include "zelvan/ads/promotion.hpp"
+#include "zelvan/catalogue/catalogue.hpp"
+#include "zelvan/retention/retention.hpp"
 
 namespace zelvan {
 

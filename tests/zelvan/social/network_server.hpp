@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "support/http_server.hpp"
-#include "zelvan/twitterfacade/social_network.hpp"
-#include "zelvan/twitterfacade/token_store.hpp"
+#include "zelvan/social/social_network.hpp"
+#include "zelvan/social/token_store.hpp"
 
 namespace test {
 

@@ -1,4 +1,4 @@
-#include "zelvan/twitterfacade/oauth.hpp"
+#include "zelvan/social/oauth.hpp"
 
 #include <gmock/gmock.h>
 

@@ -5,7 +5,7 @@
 #include "platform/services/web/text_web_popup.hpp"
 #include "support/overlay_texts.hpp"
 #include "zelvan/social/network_server.hpp"
-#include "zelvan/tw.hpp"
+#include "zelvan/social/tw.hpp"
 
 namespace test {
 

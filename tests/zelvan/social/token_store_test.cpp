@@ -1,4 +1,4 @@
-#include "zelvan/twitterfacade/token_store.hpp"
+#include "zelvan/social/token_store.hpp"
 
 #include <gmock/gmock.h>
 
