@@ -212,6 +212,23 @@ TEST_F(Drawing, TextsWrapAtSpacesAndCentreTheirLines) {
   EXPECT_NEAR(text.bounds().height(), 3 * word.height(), 0.01) << "an overlong word is broken";
 }
 
+TEST_F(Drawing, OfATextOfAnyLengthTheBeginningIsDrawn) {
+  for (const char filler : {'M', '\n', '\x80'}) {
+    for (const double wrapWidth : {0, 1500}) {
+      const TextStyle style{
+          .size = 200, .color = rgb(255, 0, 0), .wrapWidth = wrapWidth, .align = Align::left};
+      Text& text = addText(scene.view, {}, "M" + std::string(1'000'000, filler), style);
+      text.anchor = {0, 0};
+      const Bitmap shot = platform.screenshot();
+      int ink = 0;
+      for (int x = 0; x < 70; ++x) ink += shot.at(x, 50).red > 128;
+      EXPECT_GT(ink, 0) << +filler << ", " << wrapWidth;
+      EXPECT_LT(text.bounds().height(), 100 * style.size);
+      text.remove();
+    }
+  }
+}
+
 TEST(Letterbox, TheOriginFollowsTheWindowUpToItsLimitsAndThenBarsShow) {
   EXPECT_EQ(Screen({1024, 768}).origin(), (Vec2{0, 0}));
   EXPECT_NEAR(Screen({1280, 720}).origin().x, -341.33, 0.01);

@@ -6,11 +6,26 @@
 namespace platform {
 namespace {
 
+// More than any screen shows.
+constexpr std::size_t mostLines = 64;
+constexpr std::size_t mostLineBytes = 400;
+constexpr std::string_view ellipsis = "...";
+/// In pixels; every renderer can make a texture this wide.
+constexpr double widestPicture = 3800;
+
 std::size_t nextCharacter(std::string_view text, std::size_t index) {
   const auto continues = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
+  const std::size_t end = std::min(index + 4, text.size());
   ++index;
-  while (index < text.size() && continues(text[index])) ++index;
+  while (index < end && continues(text[index])) ++index;
   return index;
+}
+
+/// The whole characters that make up the longest line.
+std::string_view beginningOf(std::string_view paragraph) {
+  std::size_t length = 0;
+  while (length < std::min(paragraph.size(), mostLineBytes)) length = nextCharacter(paragraph, length);
+  return paragraph.substr(0, length);
 }
 
 }  // namespace
@@ -33,7 +48,7 @@ Bounds Text::localBounds() const {
 
 void Text::paint(Painter& painter, const Transform& toPixels, double opacity) const {
   Layout& set = layout();
-  const double resolution = painter.resolution();
+  const double resolution = std::min(painter.resolution(), widestPicture / std::max(set.size.width, 1.0));
   if (set.resolution != resolution) {
     for (Line& line : set.lines) line.picture.reset();
     set.resolution = resolution;
@@ -69,14 +84,26 @@ Text::Layout& Text::layout() const {
   set.size.width = style_.wrapWidth;
   std::string_view rest = text_;
   do {
-    const std::string_view line = rest.substr(0, fittingLength(rest.substr(0, rest.find('\n'))));
+    std::string line = takeLine(rest);
+    if (set.lines.size() + 1 == mostLines && !rest.empty()) {
+      line = ellipsis;
+      rest = {};
+    }
     const Size size = measure(line);
     set.size = {std::max(set.size.width, size.width), set.size.height + size.height};
-    set.lines.push_back({std::string(line)});
-    rest.remove_prefix(line.size());
-    if (rest.starts_with(' ') || rest.starts_with('\n')) rest.remove_prefix(1);
+    set.lines.push_back({std::move(line)});
   } while (!rest.empty());
   return set;
+}
+
+std::string Text::takeLine(std::string_view& rest) const {
+  const std::string_view paragraph = rest.substr(0, rest.find('\n'));
+  std::string line(paragraph.substr(0, fittingLength(beginningOf(paragraph))));
+  const bool cut = style_.wrapWidth <= 0 && line.size() < paragraph.size();
+  rest.remove_prefix(cut ? paragraph.size() : line.size());
+  if (rest.starts_with(' ') || rest.starts_with('\n')) rest.remove_prefix(1);
+  if (cut) line += ellipsis;
+  return line;
 }
 
 Size Text::measure(std::string_view line) const {

@@ -32,7 +32,8 @@ struct TextStyle {
   Align align = Align::centre;
 };
 
-/// A text, set anew for the screen's resolution so that it is always sharp.
+/// A text, set anew for the screen's resolution so that it is always sharp. Any text is safe to give: of
+/// a very long one, or a very long line, only the beginning is shown.
 class Text : public Node {
  public:
   Text(Group& parent, Vec2 position, std::string text, TextStyle style);
@@ -60,6 +61,7 @@ class Text : public Node {
   };
 
   Layout& layout() const;
+  std::string takeLine(std::string_view& rest) const;
   Size measure(std::string_view line) const;
   std::size_t fittingLength(std::string_view paragraph) const;
 
