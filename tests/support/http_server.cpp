@@ -73,11 +73,14 @@ struct HttpServer::State {
         });
         break;
       case Delivery::cutOff:
-        response.set_content_provider(reply.body.size() + 100, type,
-                                      [write](std::size_t, std::size_t, httplib::DataSink& sink) {
-                                        write(sink);
-                                        return false;
-                                      });
+      case Delivery::stalled:
+        response.set_content_provider(
+            reply.body.size() + 100, type,
+            [this, write, reply](std::size_t, std::size_t, httplib::DataSink& sink) {
+              write(sink);
+              if (reply.delivery == Delivery::stalled) stopping.wait();
+              return false;
+            });
         break;
       case Delivery::endless:
         response.set_chunked_content_provider(
@@ -184,6 +187,8 @@ DeadPort::DeadPort(Manner manner) : sockets_{socket(AF_INET, SOCK_STREAM, 0)} {
 DeadPort::~DeadPort() {
   for (const int socket : sockets_) close(socket);
 }
+
+void DeadPort::wake() { sockets_.push_back(accept(sockets_[0], nullptr, nullptr)); }
 
 std::string DeadPort::url(const std::string& path) const {
   return fmt::format("http://{}:{}{}", loopback, port_, path);

@@ -30,6 +30,8 @@ enum class Delivery {
   unsized,
   /// The connection is closed before the announced length is reached.
   cutOff,
+  /// The body, then nothing of the announced rest until the server is destroyed.
+  stalled,
   /// The body over and over.
   endless,
   /// Nothing at all, until the server is destroyed.
@@ -87,6 +89,8 @@ class DeadPort {
   ~DeadPort();
 
   int port() const { return port_; }
+  /// Lets a port that hangs take the connection that is waiting, when that tries again.
+  void wake();
   std::string url(const std::string& path = "/") const;
 
  private:

@@ -22,8 +22,8 @@ struct HtmlNode {
 /// The tree under a root with the tag "#document", with character entities replaced. It holds the
 /// elements that the page itself writes, none that HTML implies.
 ///
-/// Any text is safe to give: only the beginning of a very long page is read, and what is nested
-/// absurdly deep is left out.
+/// Any text is safe to give: only the beginning of a very long page is read, what is nested
+/// absurdly deep is left out, and a page that is built to wear the parser out gives an empty tree.
 HtmlNode parseHtml(std::string_view page);
 
 }  // namespace platform

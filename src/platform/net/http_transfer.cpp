@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/net/url.hpp"
 
@@ -27,20 +28,24 @@ bool isWellFormed(const HttpRequest& request) {
 }  // namespace
 
 HttpTransfer::HttpTransfer(const HttpRequest& request, const HttpLimits& limits, std::size_t maxBytes)
-    : maxBytes_(maxBytes) {
+    : longestSilence_(limits.silence), maxBytes_(maxBytes) {
   CURL* easy = handle();
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, protocols);
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, maxRedirects);
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(limits.silence.count()));
-  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.silence.count()));
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total.count()));
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, receive);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, receiveHeader);
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+  // libcurl's own low-speed limit is an average, which lets a silence last twice as long.
+  curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, beginRequest);
+  curl_easy_setopt(easy, CURLOPT_PREREQDATA, this);
+  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, checkProgress);
+  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
+  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
 
   // Left without an address, the transfer fails as soon as it is started.
   if (isWellFormed(request)) {
@@ -106,10 +111,25 @@ std::size_t HttpTransfer::receive(char* data, std::size_t, std::size_t size, voi
 
 std::size_t HttpTransfer::receiveHeader(char*, std::size_t, std::size_t size, void* transfer) {
   auto& self = *static_cast<HttpTransfer*>(transfer);
+  self.lastActivity_ = Clock::now();
   self.headerBytes_ += size;
   if (self.headerBytes_ <= maxHeaderBytes) return size;
   self.refusal_ = tooLong;
   return CURL_WRITEFUNC_ERROR;
+}
+
+int HttpTransfer::beginRequest(void* transfer, char*, char*, int, int) {
+  static_cast<HttpTransfer*>(transfer)->lastActivity_ = Clock::now();
+  return CURL_PREREQFUNC_OK;
+}
+
+int HttpTransfer::checkProgress(void* transfer, curl_off_t, curl_off_t received, curl_off_t,
+                                curl_off_t sent) {
+  auto& self = *static_cast<HttpTransfer*>(transfer);
+  if (std::exchange(self.bytesMoved_, received + sent) != received + sent) self.lastActivity_ = Clock::now();
+  if (!self.lastActivity_ || Clock::now() - *self.lastActivity_ < self.longestSilence_) return 0;
+  self.refusal_ = "Timeout: the server is silent";
+  return 1;
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/net/curl_support.hpp"
 #include "platform/net/http.hpp"
 
@@ -25,8 +27,16 @@ class HttpTransfer {
  private:
   static std::size_t receive(char* data, std::size_t, std::size_t size, void* transfer);
   static std::size_t receiveHeader(char*, std::size_t, std::size_t size, void* transfer);
+  static int beginRequest(void* transfer, char*, char*, int, int);
+  static int checkProgress(void* transfer, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent);
   void describe(const HttpRequest& request);
 
+  using Clock = std::chrono::steady_clock;
+
+  Clock::duration longestSilence_;
+  /// Empty until there is a connection, which has a limit of its own.
+  std::optional<Clock::time_point> lastActivity_;
+  curl_off_t bytesMoved_ = 0;
   std::size_t maxBytes_;
   std::size_t headerBytes_ = 0;
   std::string text_;

@@ -38,8 +38,9 @@ TEST(Html, SurvivesMisnestedSvgAndMathMl) {
 
 TEST(Html, HostilePagesGiveSmallTrees) {
   for (const std::string& page :
-       {repeated("<div>", 500'000), "<p>" + repeated("<b id={}>", 1900) + repeated("<p>x", 1900)}) {
-    EXPECT_LT(outline(parseHtml(page)).size(), 20'000);
+       {repeated("<div>", 500'000), "<p>" + repeated("<b id={}>", 1900) + repeated("<p>x", 1900),
+        "<p" + repeated(" {:x}", 25'000) + ">", repeated("<b a b c d e f g h i j k l z={}>", 4000)}) {
+    EXPECT_LT(outline(parseHtml(page)).size(), 10'000) << page.substr(0, 20);
   }
 }
 

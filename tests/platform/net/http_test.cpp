@@ -97,11 +97,25 @@ TEST_F(Http, BrokenOrForbiddenExchangesGiveNoAnswer) {
   }
 }
 
-TEST_F(Http, GivesUpOnASilentServer) {
+TEST_F(Http, GivesUpOnASilentServerHoweverMuchWasSaidBefore) {
   server.serve("/", {.delivery = Delivery::silent});
-  for (const HttpLimits& limits : {HttpLimits{.silence = 1s, .total = 1h}, {.silence = 1h, .total = 50ms}}) {
-    EXPECT_THAT(HttpClient(app.platform.overlay, limits).fetch({server.url()}).error, HasSubstr("Timeout"));
+  server.serve("/stalls", {.body = std::string(5000, 'x'), .delivery = Delivery::stalled});
+  // By an average of the last seconds, the limit on the whole exchange would come first.
+  HttpClient impatient(app.platform.overlay, {.silence = 1s, .total = 5s});
+  for (const HttpRequest& request :
+       {HttpRequest{server.url()},
+        {server.url("/stalls")},
+        {.url = server.url(), .method = "POST", .body = std::string(5000, 'x')}}) {
+    EXPECT_THAT(impatient.fetch(request).error, HasSubstr("silent")) << request.method << request.url;
   }
+  std::string error;
+  impatient.request(owner, {server.url("/stalls")},
+                    [&](const HttpResponse& response) { error = response.error; });
+  settle(impatient);
+  EXPECT_THAT(error, HasSubstr("silent"));
+
+  HttpClient hurried(app.platform.overlay, {.silence = 1h, .total = 50ms});
+  EXPECT_THAT(hurried.fetch({server.url()}).error, HasSubstr("Timeout"));
 }
 
 TEST_F(Http, DownloadReportsItsCourseAndSavesTheFile) {
