@@ -10,7 +10,7 @@ Platform::Platform(Backend& backend, PlatformConfig config)
       system(std::move(config.system)),
       console(config.console),
       clock(std::move(config.clock)),
-      random(config.seed),
+      random(config.seed ? Random(*config.seed) : Random::fromSystem()),
       pictures(backend.images(), directories.resources, backend.hasWindow()),
       audio(backend.mixer(), directories.resources),
       overlay(pictures, backend.typesetter()) {}

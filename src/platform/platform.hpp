@@ -15,7 +15,8 @@ namespace platform {
 
 struct PlatformConfig {
   Directories directories;
-  std::uint64_t seed = 0;
+  /// Without one, every launch draws differently.
+  std::optional<std::uint64_t> seed;
   SystemInfo system;
   Console console{std::cout, std::cerr};
   WallClock clock = std::chrono::system_clock::now;

@@ -9,7 +9,8 @@ namespace zelvan {
 
 /// The SDK. A host makes one for its whole run, opens `settings` and calls `cloud.initCloud`.
 ///
-/// The callbacks that it is given may run until it is destroyed, and never after.
+/// The callbacks that it is given may run until it is destroyed, and never after. Any of them may
+/// destroy it.
 class Zelvan {
  public:
   /// The platform and the services must outlive it.

@@ -176,4 +176,13 @@ TEST(FramePacer, GivesSixtyStepsASecondOnAnyDisplayAndDropsAStall) {
   }
 }
 
+TEST(Dice, DifferFromLaunchToLaunchUnlessASeedIsGiven) {
+  test::TestPlatform app;
+  const auto firstDraw = [&app](PlatformConfig config) {
+    return Platform(app.backend, std::move(config)).random.fraction();
+  };
+  EXPECT_NE(firstDraw({}), firstDraw({}));
+  EXPECT_EQ(firstDraw({.seed = 0}), firstDraw({.seed = 0}));
+}
+
 }  // namespace

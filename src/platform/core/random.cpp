@@ -4,6 +4,11 @@
 
 namespace platform {
 
+Random Random::fromSystem() {
+  std::random_device system;
+  return Random(std::uniform_int_distribution<std::uint64_t>()(system));
+}
+
 int Random::between(int low, int high) {
   assert(low <= high);
   // With 64 random bits for at most 32 bits of range, the remainder's bias is below 2^-32.

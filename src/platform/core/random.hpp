@@ -10,6 +10,8 @@ namespace platform {
 class Random {
  public:
   explicit Random(std::uint64_t seed) : engine_(seed) {}
+  /// Dice that nobody can foresee, and no launch repeats.
+  static Random fromSystem();
 
   /// A whole number from `low` to `high`, both included, each equally likely.
   int between(int low, int high);

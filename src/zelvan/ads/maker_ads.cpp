@@ -86,7 +86,9 @@ void MakerAds::showInView(const AdPage& ad, Vec2 restingPlace, Size size) {
   WebView& view = services_.webViews->create({restingPlace.x + contentCentre.x, startY}, size, {0.5, 0.5});
   nodes_.keep(view).setBackground(false);
   view.request(content);
-  view.onRequest = [this, &view, content, allLinksLeave, restingPlace](const WebEvent& event) {
+  const auto firstPage = std::make_shared<FirstPage>(view, console_);
+  view.onRequest = [this, &view, firstPage, content, allLinksLeave, restingPlace](const WebEvent& event) {
+    firstPage->hear(event);
     const auto resumeAds = [this] { adtimerstop = false; };
     if (event.url == closeAddress) {
       view.remove();

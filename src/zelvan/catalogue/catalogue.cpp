@@ -95,11 +95,12 @@ void Catalogue::add(const std::shared_ptr<Load>& load, Product product) {
 
   const auto listener = [this, load, id = product.id, number = 0](const DownloadEvent& event) mutable {
     if (event.phase == Phase::began) number = ++load->begun;
-    if (event.phase != Phase::failed && load->onProgress) {
-      load->onProgress(fmt::format("{}, file {} of {}", describe(event), number, load->downloads));
-    }
     if (event.phase == Phase::ended || event.phase == Phase::failed) {
       endDownload(load, id, event.phase == Phase::ended);
+    }
+    // Last, since it may destroy the catalogue.
+    if (event.phase != Phase::failed && load->onProgress) {
+      load->onProgress(fmt::format("{}, file {} of {}", describe(event), number, load->downloads));
     }
   };
   services_.http->download(owner_, cloud_.SERVER_MEDIA + product.imagePath,

@@ -79,6 +79,6 @@ void SettingsStore::requireOpen() const {
   if (settings_.is_null()) throw std::logic_error("zelvan: the settings are used before initSettings");
 }
 
-void SettingsStore::save() { files_.saveTable(settings_, fileName()); }
+void SettingsStore::save() { files_.saveTable(settings(), fileName()); }
 
 }  // namespace zelvan

@@ -37,6 +37,8 @@ class SettingsStore {
   double updateNumberSettings(const std::string& key, double delta, Persist persist = Persist::no);
   /// Counts one more display of something, and gives the count. Throws like `updateNumberSettings`.
   double getDisplays(const std::string& key);
+  /// Writes the changes that are waiting.
+  void save();
 
   const nlohmann::json& settings() const;
   /// These three are empty or false before `initSettings`.
@@ -47,7 +49,6 @@ class SettingsStore {
  private:
   std::string fileName() const { return settingsFile_ + ".json"; }
   void requireOpen() const;
-  void save();
 
   platform::JsonStore files_;
   platform::SystemInfo system_;

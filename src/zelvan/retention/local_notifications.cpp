@@ -54,13 +54,19 @@ void LocalNotifications::onNotification(const Notification& event) {
   if (!event.custom.contains("url") || view_) return;
   WebView& view = nodes_.keep(services_.webViews->create({0, 0}, contentSize, {0, 0}));
   view_ = view;
-  view.onRequest = [this, &view](const WebEvent& request) { return !handleRequest(view, request); };
+  view.onRequest = [this, &view, firstPage = std::make_shared<FirstPage>(view, console_)](
+                       const WebEvent& request) { return !handleRequest(view, *firstPage, request); };
   view.request(event.custom.at("url"));
 }
 
-bool LocalNotifications::handleRequest(WebView& view, const WebEvent& event) {
+bool LocalNotifications::handleRequest(WebView& view, FirstPage& firstPage, const WebEvent& event) {
+  firstPage.hear(event);
   const bool storeLink = event.url && isStoreLink(*event.url);
-  if (storeLink && links_.follow(*event.url, 2000ms)) fadeAway(view);
+  if (storeLink && links_.follow(*event.url, 2000ms)) {
+    fadeAway(view);
+  } else if (storeLink) {
+    firstPage.giveUp("It is a store link that was not opened");
+  }
   if (event.type) console_.print("The event.type is {}", *event.type);
   return storeLink || !event.url;
 }
@@ -71,7 +77,9 @@ void LocalNotifications::checkDailyNotifications(const Notification& event,
   if (event.custom.empty()) return;
   const std::string title = customText(event, "title");
   const std::string message = customText(event, "message");
+  const Lifetime sdk = owner_.lifetime();
   if (onTitle) onTitle(title);
+  if (!sdk.alive()) return;
   services_.alerts->show(
       owner_, {title, message, {{"OK"}, {"Share", [this, message, onShare] { share(message, onShare); }}}});
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "zelvan/core/first_page.hpp"
 #include "zelvan/core/outside_links.hpp"
 
 namespace zelvan {
@@ -27,7 +28,8 @@ class LocalNotifications : public Feature {
                           const std::function<void()>& onScheduled = {}, bool flag = false);
   void oneTimeNotification(double hours, const std::string& message, const std::string& title);
 
-  /// Opens the address that a notification carries in a web view, unless one is open already.
+  /// Opens the address that a notification carries in a web view, unless one is open already. The view
+  /// goes again if that page cannot be loaded.
   void onNotification(const platform::Notification& event);
   /// Shows a daily message that has arrived in an alert, from which the user can share it.
   void checkDailyNotifications(const platform::Notification& event,
@@ -38,7 +40,7 @@ class LocalNotifications : public Feature {
   void scheduleMessage(std::chrono::duration<double> delay, const std::string& message,
                        const std::string& title);
   /// True when nothing is left for the view to do.
-  bool handleRequest(platform::WebView& view, const platform::WebEvent& event);
+  bool handleRequest(platform::WebView& view, FirstPage& firstPage, const platform::WebEvent& event);
   void share(const std::string& message, const std::function<void(const std::string&)>& onShare);
 
   OutsideLinks& links_;

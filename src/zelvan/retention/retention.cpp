@@ -24,18 +24,19 @@ bool Retention::dailyBonus(const std::function<void(int)>& callback) {
   if (gap > resetGapSeconds) timeCap = step = 0;
   const auto reached = static_cast<int>(timeCap / stepSeconds % steps);
   const bool granted = timeCap > stepSeconds && reached != step;
-  if (granted) {
-    step = reached;
-    if (callback) {
-      callback(reached);
-    } else {
-      grantUses(reached);
-    }
-  }
+  if (granted) step = reached;
+  if (granted && !callback) grantUses(reached);
 
   settings_.setSettings("dailyBonus", step);
   settings_.setSettings("timeCap", timeCap);
   settings_.setSettings("lastUsage", now, Persist::yes);
+
+  if (granted && callback) {
+    const platform::Lifetime sdk = owner_.lifetime();
+    callback(reached);
+    // What the host has stored as the bonus goes into the file with the step.
+    if (sdk.alive()) settings_.save();
+  }
   return granted;
 }
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/core/random.hpp"
 #include "platform/net/url.hpp"
 #include "platform/storage/crypto.hpp"
 #include "platform/storage/encoding.hpp"
@@ -34,8 +35,9 @@ std::string get_timestamp(system_clock::time_point now) {
   return std::to_string(system_clock::to_time_t(now) + 1);
 }
 
-std::string get_nonce(platform::Random& random, system_clock::time_point now, std::string_view nonceKey) {
-  const std::string seed = fmt::format("{}random{}", random.fraction(), system_clock::to_time_t(now));
+std::string get_nonce(system_clock::time_point now, std::string_view nonceKey) {
+  const std::string seed =
+      fmt::format("{}random{}", platform::Random::fromSystem().fraction(), system_clock::to_time_t(now));
   return platform::toBase64(sha1(seed, nonceKey, Digest::hexadecimal));
 }
 

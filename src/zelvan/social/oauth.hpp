@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/random.hpp"
-
 /// Signing by OAuth 1.0a with HMAC-SHA1 (RFC 5849).
 namespace zelvan::oauth {
 
@@ -25,8 +23,8 @@ std::string encode_parameter(std::string_view text);
 std::string sha1(std::string_view data, std::string_view key, Digest form);
 
 std::string get_timestamp(std::chrono::system_clock::time_point now);
-std::string get_nonce(platform::Random& random, std::chrono::system_clock::time_point now,
-                      std::string_view nonceKey);
+/// Its randomness is the system's, never the application's, whose seed may repeat.
+std::string get_nonce(std::chrono::system_clock::time_point now, std::string_view nonceKey);
 
 /// Gives the whole address of a GET, the form body of a POST, or the value of an Authorization header.
 /// `address` has no query.

@@ -34,7 +34,7 @@ std::string OAuthClient::sign(const std::string& address, Method method, Paramet
                               oauth::Placement placement) {
   const auto now = platform_.clock();
   parameters.insert({{"oauth_consumer_key", consumer.consumer_key},
-                     {"oauth_nonce", oauth::get_nonce(platform_.random, now, ZELVAN_SOCIAL_NONCE_KEY)},
+                     {"oauth_nonce", oauth::get_nonce(now, ZELVAN_SOCIAL_NONCE_KEY)},
                      {"oauth_signature_method", "HMAC-SHA1"},
                      {"oauth_timestamp", oauth::get_timestamp(now)},
                      {"oauth_version", "1.0"}});

@@ -109,7 +109,11 @@ void Posting::onPosted() {
 
   markLogged(name);
   saveLogged(name);
-  if (host_.getItem) host_.getItem("twitterstars");
+  const platform::Lifetime posting = owner_.lifetime();
+  // A copy, because it may destroy the posting.
+  if (const auto getItem = host_.getItem) getItem("twitterstars");
+  if (!posting.alive()) return;
+
   if (const json picture = memberOf(user, "profile_image_url"); picture.is_string()) {
     host_.http.download(owner_, picture.get<std::string>(),
                         host_.platform.directories.documents / pictureFileOf(name),

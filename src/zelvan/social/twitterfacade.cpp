@@ -169,7 +169,8 @@ Credentials TwitterFacade::credentialsOf(const Arguments& arguments) {
 
 void TwitterFacade::callbackLoop(const RestRequest& request, const Arguments& arguments) {
   if (!initialized_) {
-    platform_.console.print("ERROR: twitterFacade has not been initialized. Please call init()");
+    last_error_ = "twitterFacade has not been initialized. Please call init()";
+    platform_.console.print("ERROR: {}", *last_error_);
     later(arguments.onFail);
   } else if (busy_) {
     platform_.console.print("ERROR: a request has been sent already, please wait until it ends");

@@ -51,7 +51,8 @@ class TwitterFacade {
 
   /// The answer to the last request; empty if it got none.
   const std::optional<std::string>& getLastResponse() const { return last_response_; }
-  /// The last answer that was an error or, where there was none, the reason. It is never cleared.
+  /// The last answer that was an error or, where there was none, the reason. Every `onFail` has one,
+  /// and it is never cleared.
   const std::optional<std::string>& getLastError() const { return last_error_; }
   /// Makes an answer fit to print, as a server may quote the request with its token.
   std::string withoutSecrets(std::string text) const;

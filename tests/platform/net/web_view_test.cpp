@@ -58,6 +58,13 @@ TEST_F(Popup, AsksBeforeEveryAddressAndClosesOnARefusal) {
   EXPECT_FALSE(popup.isOpen());
 }
 
+TEST_F(Popup, ShowsTheEndOfALongHost) {
+  popup.open(*owner, "http://bank.example." + std::string(3000, 'a') + ".localhost:1/",
+             [](const std::string&) { return true; });
+  app.run(2);
+  EXPECT_THAT(overlayTexts(app).at(0), AllOf(StartsWith("...aaa"), EndsWith("a.localhost"), SizeIs(Le(48))));
+}
+
 TEST_F(Popup, TellsOfAPageThatFailsAndReportsBeingClosed) {
   server.serve("/loop", redirectTo("/loop"));
   open("/loop");

@@ -121,6 +121,13 @@ TEST_F(MakersAds, OtherLinksCloseTheViewHideItOrLeaveByTheTarget) {
   EXPECT_THAT(phone.calls, ElementsAre("open https://games.example/"));
 }
 
+TEST_F(MakersAds, ViewWhoseContentFailsSaysWhyAndGoes) {
+  fetchAd(*this, adPage({{"type", "HTML5 Ad"}}));
+  loadViews();
+  EXPECT_FALSE(webView());
+  EXPECT_THAT(takePrinted(), HasSubstr("Page not shown: HTTP status 404\n"));
+}
+
 TEST_F(MakersAds, OnlyWebAndMarketAddressesLeaveTheApplication) {
   for (const char* link : {"file:///etc/passwd", "smb://host/market:", "javascript:run()", "xmarket:x"}) {
     showAd(link, "_blank");

@@ -1,3 +1,6 @@
+#include <future>
+#include <thread>
+
 #include "zelvan/catalogue/split.hpp"
 #include "zelvan/test_host.hpp"
 
@@ -124,6 +127,22 @@ TEST_F(Store, ProductWhosePictureIsUnderWayAtTheExitIsNotKept) {
   EXPECT_THAT(done, IsEmpty());
 }
 
+TEST_F(Store, ProgressCallbackMayDestroyTheSdk) {
+  offer({entry("sword", "a/b/c/sword.png")});
+  server.serve("/media/a/b/c/sword.png", {"picture"});
+  for (const std::string moment : {"Download starting", "Download progress", "Download complete"}) {
+    launch();
+    sdk->catalogue.loadProducts([](const json&, const Catalogue::Buy&) { ADD_FAILURE(); },
+                                [&](const std::string& text) {
+                                  if (text.starts_with(moment)) sdk.reset();
+                                });
+    settle();
+    app.runFor(2s);
+    EXPECT_FALSE(sdk);
+    EXPECT_EQ(savedSettings()["products"].contains("sword"), moment == "Download complete");
+  }
+}
+
 TEST_F(Store, EntriesThatAreMalformedOrNameNoPlainPictureAreSkipped) {
   std::vector<json> entries{7,
                             json::object(),
@@ -168,10 +187,16 @@ TEST_F(Store, OfflineOrWithAProbeThatHangsTheServiceIsNotAsked) {
   EXPECT_EQ(takePrinted(), "Internet access is available\n");
 
   for (const DeadPort::Manner manner : {DeadPort::Manner::refuses, DeadPort::Manner::hangs}) {
-    const DeadPort dead(manner);
+    DeadPort dead(manner);
     config.probePort = dead.port();
     launch();
+    // A probe that is too patient gets through in the end.
+    std::promise<void> probed;
+    const std::jthread waker([&dead, over = probed.get_future()] {
+      if (over.wait_for(5s) == std::future_status::timeout) dead.wake();
+    });
     startLoad();
+    probed.set_value();
     EXPECT_THAT(done, SizeIs(1));
     EXPECT_EQ(takePrinted(), "Internet access is not available\n");
   }

@@ -78,6 +78,33 @@ TEST_F(Messages, AddressOpensInOneViewUntilAStoreLinkClosesIt) {
   EXPECT_THAT(phone.calls, ElementsAre("open market://details?id=x"));
 }
 
+TEST_F(Messages, ViewWhoseFirstPageNeverComesSaysWhyAndGoes) {
+  server.serve("/elsewhere", redirectTo("ftp://files.example/"));
+  server.serve("/store", redirectTo("market://details?id=x"));
+  sdk->links.marketloaded = true;
+  for (const auto& [address, reason] : {std::pair<std::string, std::string>{server.url("/missing"), "404"},
+                                        {DeadPort().url(), "connect"},
+                                        {"no address", "http"},
+                                        {server.url("/elsewhere"), "http"},
+                                        {server.url("/store"), "store link"}}) {
+    sdk->notifications.onNotification({.custom = {{"url", address}}});
+    loadViews();
+    ASSERT_FALSE(webView()) << address;
+    EXPECT_THAT(takePrinted(), ContainsRegex("Page not shown: .*" + reason));
+  }
+
+  server.serve("/offer", {"<a href=missing>More</a>"});
+  sdk->notifications.onNotification({.custom = {{"url", server.url("/offer")}}});
+  loadViews();
+  EXPECT_EQ(shown(), "More");
+}
+
+TEST_F(Messages, TitleCallbackMayDestroyTheSdk) {
+  sdk->notifications.checkDailyNotifications(message("Tip", "Jump!"),
+                                             [this](const std::string&) { sdk.reset(); }, {});
+  EXPECT_EQ(shown(), "");
+}
+
 TEST_F(Messages, DailyMessageIsShownAndCanBeShared) {
   std::vector<std::string> heard;
   const auto hear = [&](const std::string& text) { heard.push_back(text); };

@@ -31,6 +31,17 @@ TEST_F(Bonus, RisesEveryTwentyThreeHoursAndStartsOverAfterThirty) {
   EXPECT_EQ(shown(), "");
 }
 
+TEST_F(Bonus, IsStoredWhetherItsCallbackChangesSettingsOrDestroysTheSdk) {
+  sdk->retention.dailyBonus();
+  app.now += 24h;
+  sdk->retention.dailyBonus([this](int step) { sdk->settings.setSettings("coins", step); });
+  EXPECT_EQ(savedSettings()["coins"], 1);
+
+  app.now += 24h;
+  EXPECT_TRUE(sdk->retention.dailyBonus([this](int) { sdk.reset(); }));
+  EXPECT_EQ(savedSettings()["dailyBonus"], 2);
+}
+
 TEST_F(Bonus, WithoutACallbackAddsUsesAndWrapsToZeroAfterNineteen) {
   sdk->retention.dailyBonus();
   sdk->settings.setSettings("dailyBonus", 18);

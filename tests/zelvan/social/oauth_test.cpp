@@ -55,11 +55,10 @@ TEST(OAuth, EncodesByteByByteAndSortsAfterEncoding) {
 
 TEST(OAuth, GivesOneSecondOneTimestampAndManyNonces) {
   const std::chrono::system_clock::time_point now{1'700'000'000'900ms};
-  platform::Random random(1);
   EXPECT_EQ(get_timestamp(now), "1700000001");
-  const std::string nonce = get_nonce(random, now, "abcdef");
+  const std::string nonce = get_nonce(now, "abcdef");
   EXPECT_THAT(nonce, MatchesRegex("[A-Za-z0-9+/]{54}=="));
-  EXPECT_NE(get_nonce(random, now, "abcdef"), nonce);
+  EXPECT_NE(get_nonce(now, "abcdef"), nonce);
 }
 
 TEST(OAuth, ReadsPairsWithoutDecodingThem) {

@@ -84,6 +84,21 @@ TEST_F(Promotion, KeepsItsUsersThroughTheNextSaveOfTheOpenSettings) {
   EXPECT_EQ(savedSettings(), R"({"coins":5,"twitterusers":{"New":"logged","Old":"logged"}})"_json);
 }
 
+TEST_F(Promotion, MayBeDestroyedWhileItAsksForTheItem) {
+  remember("ann");
+  answerAs("New");
+  std::unique_ptr<Posting> fleeting;
+  fleeting = std::make_unique<Posting>(
+      Host{app.platform, http, alerts, twitter, settings, hoststate, [&](const std::string& item) {
+             fleeting.reset();
+             items.push_back(item);
+           }});
+  fleeting->postTo();
+  outcome();
+  EXPECT_THAT(items, ElementsAre("twitterstars"));
+  EXPECT_THAT(network.calls(), SizeIs(1));
+}
+
 TEST_F(Promotion, MovesDamagedSettingsAside) {
   remember("ann");
   ASSERT_TRUE(platform::replaceFile(documents / "settings.json", R"({"coins":5)"));

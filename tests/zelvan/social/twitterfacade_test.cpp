@@ -81,7 +81,17 @@ TEST_F(RestClient, FailsBeforeInitAndOnlyAfterTheDelay) {
   EXPECT_EQ(outcome(), "");
   app.runFor(200ms);
   EXPECT_EQ(outcome(), "fail");
+  EXPECT_THAT(fresh.getLastError(), Optional(HasSubstr("init()")));
   EXPECT_THAT(network.http.requests(), IsEmpty());
+}
+
+TEST_F(RestClient, RepeatsNoNonceOfALaunchWithTheSameSeedInTheSameSecond) {
+  network.serveRest("statuses/home_timeline.json");
+  for (int launch = 0; launch < 2; ++launch) {
+    app.platform.random = platform::Random(1);
+    twitter.getHomeTimeline(noting());
+    EXPECT_EQ(outcome(), "success");
+  }
 }
 
 TEST_F(RestClient, FailsOnEveryKindOfBadAnswerAndKeepsTheLastError) {

@@ -12,6 +12,12 @@ constexpr Size closeSize{280, 96};
 constexpr Color barColor = rgb(30, 32, 44);
 constexpr Color closeColor = rgb(74, 80, 108);
 
+/// Whose a host is shows at its end, and that must fit beside the button.
+std::string shortened(const std::string& host) {
+  constexpr std::size_t longest = 45;
+  return host.size() <= longest ? host : "..." + host.substr(host.size() - longest);
+}
+
 }  // namespace
 
 class TextWebPopup::Window final : public Group {
@@ -31,7 +37,7 @@ class TextWebPopup::Window final : public Group {
       return false;
     }
     // The user is about to trust this page, and should see whose it is.
-    if (const auto url = parseUrl(address)) host_.setText(url->host);
+    if (const auto url = parseUrl(address)) host_.setText(shortened(url->host));
     return true;
   }
 

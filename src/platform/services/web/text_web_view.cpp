@@ -41,8 +41,13 @@ bool TextWebView::ask(const WebEvent& event) {
   return (!listener || listener(event)) && alive();
 }
 
-void TextWebView::navigate(const std::string& address, const char* type, int redirects) {
-  if (!ask({address, type}) || !isWebAddress(address)) return;
+void TextWebView::navigate(const std::string& address, const std::string& type, int redirects) {
+  if (!ask({address, type})) return;
+  if (!isWebAddress(address)) {
+    // A tap on such a link leaves its page as it is.
+    if (type != "link") fail("Not an http or https address");
+    return;
+  }
   http_.request(loading_.emplace(), {.url = address, .followRedirects = false},
                 [this, address, redirects](const HttpResponse& response) {
                   if (alive()) receive(address, response, redirects);
@@ -71,7 +76,7 @@ void TextWebView::receive(const std::string& address, const HttpResponse& respon
 
 void TextWebView::fail(const std::string& reason) {
   show({{"The page could not be loaded."}, {reason}});
-  ask({.type = "failed"});
+  ask({.type = "failed", .reason = reason});
 }
 
 void TextWebView::show(std::vector<PageLine> lines) {

@@ -26,7 +26,7 @@ class TextWebView final : public WebView {
  private:
   /// Whether to go on: the listener agreed, and did not remove the view.
   bool ask(const WebEvent& event);
-  void navigate(const std::string& address, const char* type, int redirects = 0);
+  void navigate(const std::string& address, const std::string& type, int redirects = 0);
   void receive(const std::string& address, const HttpResponse& response, int redirects);
   void fail(const std::string& reason);
 

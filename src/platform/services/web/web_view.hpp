@@ -14,6 +14,8 @@ struct WebEvent {
   /// With an address "other" (asked for by the application), "link" or "redirect"; without one "loaded"
   /// or "failed".
   std::optional<std::string> type;
+  /// Why it "failed".
+  std::string reason;
 };
 
 /// A display object that shows web pages.
