@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "speaker.hpp"
 #include "support/test_platform.hpp"
 
 namespace {
@@ -40,6 +41,32 @@ TEST_F(Sounds, MusicLoopsAndFadesEvenly) {
   music.fade(0.6, 1000ms);
   runFor(200s);
   EXPECT_EQ(music.volume(), 0.6);
+}
+
+TEST_F(Sounds, TheDeviceGetsTheMusicOverAndOverAtItsVolume) {
+  test::Speaker speaker;
+  const Playback music =
+      audio.loop(audio.loadStream(speaker.writeSteadySound(scratch.path() / "short.wav", 1000)));
+  EXPECT_NEAR(speaker.level(), 1, 0.02) << "after its end";
+  music.setVolume(0.6);
+  EXPECT_NEAR(speaker.level(), 0.6, 0.02);
+  music.fade(0, 2000ms);
+  runFor(1s);
+  EXPECT_NEAR(speaker.level(), 0.3, 0.02);
+  audio.setMasterVolume(0.5);
+  EXPECT_NEAR(speaker.level(), 0.15, 0.02);
+}
+
+TEST_F(Sounds, TheDeviceGetsASoundAtItsVolumeUntilItIsStopped) {
+  test::Speaker speaker;
+  audio.setMasterVolume(0.5);
+  const Playback sound = audio.play(
+      audio.loadSound(speaker.writeSteadySound(scratch.path() / "long.wav", 30 * speaker.sampleRate)));
+  EXPECT_NEAR(speaker.level(), 0.5, 0.02);
+  sound.setVolume(0.5);
+  EXPECT_NEAR(speaker.level(), 0.25, 0.02);
+  sound.stop();
+  EXPECT_EQ(speaker.level(), 0);
 }
 
 TEST_F(Sounds, MissingAndBrokenFilesAreNamed) {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/display/shape.hpp"
+#include "speaker.hpp"
 #include "support/test_platform.hpp"
 
 namespace {
@@ -70,6 +71,22 @@ TEST_F(Window, KeysComeByNameWithoutRepeatsBetweenTheSystemEvents) {
   runAndClose();
   EXPECT_THAT(log, ElementsAre("applicationStart", " ", "c", "back", "volumeUp", "applicationSuspend",
                                "applicationResume", "applicationExit"));
+}
+
+TEST_F(Window, IsSilentWhileMinimised) {
+  test::Speaker speaker;
+  const std::string file = speaker.writeSteadySound(scratch.path() / "long.wav", 30 * speaker.sampleRate);
+  platform.audio.loop(platform.audio.loadStream(file));
+  platform.audio.play(platform.audio.loadSound(file));
+  platform.systemListeners.add(scene, [&](SystemEvent event) {
+    log.push_back(fmt::format("{} {}", nameOf(event), speaker.level()));
+    return true;
+  });
+  postWindow(SDL_WINDOWEVENT_MINIMIZED);
+  postWindow(SDL_WINDOWEVENT_RESTORED);
+  runAndClose();
+  EXPECT_THAT(log, ElementsAre("applicationStart 2", "applicationSuspend 0", "applicationResume 2",
+                               "applicationExit 2"));
 }
 
 }  // namespace

@@ -77,6 +77,32 @@ TEST(Spawning, DrawsMoreKindsAndHitPointsAsTheIntervalFalls) {
   }
 }
 
+TEST(Spawning, GivesEachKindItsSpeedAndHitPoints) {
+  struct Case {
+    Subtyp kind;
+    double slowest;
+    double fastest;
+    std::set<int> lives;
+  };
+  TestLevel rig;
+  rig.enterQuiet(1).spawninterval = 48;
+  for (const Case& c : {Case{none, 3, 10.5, {1, 2, 3}}, Case{thief, 14, 14, {1, 2, 3}}, Case{big, 3, 3, {5}},
+                        Case{ghost, 3, 10.5, {1}}}) {
+    std::set<double> speeds;
+    std::set<int> lives;
+    for (int i = 0; i < 1000; ++i) {
+      Enemy& enemy = rig.putEnemy(c.kind, {300, 900});
+      speeds.insert(enemy.speed);
+      lives.insert(enemy.lives);
+      enemy.hp->remove();
+      enemy.remove();
+    }
+    EXPECT_EQ(*speeds.begin(), c.slowest);
+    EXPECT_EQ(*speeds.rbegin(), c.fastest);
+    EXPECT_EQ(lives, c.lives);
+  }
+}
+
 TEST(Spawning, QuickensEveryTenSecondsDownToALimit) {
   TestLevel rig;
   LevelState& level = rig.enter(1);

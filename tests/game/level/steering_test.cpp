@@ -42,6 +42,22 @@ TEST(Steering, ChasesAFarHeroOnItsLevelTheShorterWayRoundAndElsePatrols) {
   }
 }
 
+TEST(Steering, AnEnemyWalksAtItsSpeedAndAtHalfOfItUntilAWebWearsOff) {
+  TestLevel rig;
+  rig.enterQuiet(1);
+  rig.hoverAt({1024, 1300});
+  Enemy& enemy = putWalker(rig, none, {300, onLedge}, right, 6);
+  const auto walkedIn = [&](int frames) {
+    const double start = enemy.x;
+    rig.run(frames);
+    return enemy.x - start;
+  };
+  EXPECT_NEAR(walkedIn(10), 60, 0.1);
+  enemy.slowed = 20;
+  EXPECT_NEAR(walkedIn(20), 60, 0.1);
+  EXPECT_NEAR(walkedIn(10), 60, 0.1);
+}
+
 TEST(Steering, APatrolCrossesTheEdgesAndTurnsAfterAThousandFrames) {
   for (const PixelSize screen : {PixelSize{1024, 768}, PixelSize{1280, 720}, PixelSize{2000, 500}}) {
     TestLevel rig({.screen = screen});

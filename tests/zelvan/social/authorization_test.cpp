@@ -61,6 +61,7 @@ TEST_F(Authorising, CancelsAtAnyAddressButTheSiteAndTheTrueCallback) {
            "https://app.example/done?oauth_token=stolen&oauth_verifier=V",
            "https://app.example/done?oauth_token=T",
            "http://app.example/done" + grant,
+           "http://app.example:443/done" + grant,
            "https://app.example:444/done" + grant,
            "https://app.example/done/more" + grant,
            "https://app.example.evil.example/done" + grant,

@@ -138,6 +138,16 @@ TEST_F(Promotion, OnlyPrintsAnAnswerWithoutAUserOrAnError) {
   EXPECT_THAT(hoststate.twitterusers, IsEmpty());
 }
 
+TEST_F(Promotion, PrintsNoSecretThatTheNetworkEchoes) {
+  remember("ann");
+  const std::string echo =
+      fmt::format("token-of-ann hush!ann hush%21ann {} {}", consumer.consumer_key, consumer.consumer_secret);
+  network.serveRest("statuses/update.json", {echo});
+  posting.postTo();
+  outcome();
+  EXPECT_EQ(printed(), "[hidden] [hidden] [hidden] [hidden] [hidden]\n");
+}
+
 TEST_F(Promotion, UploadsTheScreenshotOnceTheClientIsInitialised) {
   remember("ann");
   network.serveRest("statuses/update_with_media.json");
