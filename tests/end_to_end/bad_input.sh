@@ -18,7 +18,7 @@ launch "$game" --window 640x480
 quit || fail "exit status $?"
 rm "$XDG_DATA_HOME"/skarnel/{options,settings.json}
 rmdir "$XDG_DATA_HOME/skarnel" || fail "more than the saved files lies in their directory"
-[[ -f $work/prefix/share/applications/skarnel.desktop ]] || fail "no desktop entry"
+grep -qxF "Exec=\"$game\"" "$work/prefix/share/applications/skarnel.desktop" || fail "no desktop entry for $game"
 [[ -f $work/prefix/share/icons/hicolor/256x256/apps/skarnel.png ]] || fail "no icon"
 [[ $("$game" --help) == *--fullscreen* ]] || fail "no help"
 

@@ -31,7 +31,8 @@ logged() { grep -qF -- "$1" "$log"; }
 launch() {
   : >"$log"
   launched_at=$EPOCHREALTIME
-  LD_PRELOAD=$build/libprobe.so "$@" >"$log" 2>&1 &
+  # By its bare name, since the loader splits LD_PRELOAD at spaces.
+  LD_LIBRARY_PATH=$build${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH} LD_PRELOAD=libprobe.so "$@" >"$log" 2>&1 &
   pid=$!
   await 60 "the first frame" logged "probe: first frame"
 }
