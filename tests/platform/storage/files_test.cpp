@@ -2,15 +2,18 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <fstream>
 #include <sstream>
 
 #include "platform/core/temporary_directory.hpp"
 #include "platform/storage/json_store.hpp"
+#include "support/failing_calls.hpp"
 #include "support/full_disk.hpp"
 
 namespace {
@@ -21,6 +24,7 @@ using testing::HasSubstr;
 namespace fs = std::filesystem;
 
 bool understandNothing(const std::string& /*content*/) { return false; }
+bool understandAll(const std::string& /*content*/) { return true; }
 
 struct Files : testing::Test {
   long entries() const { return std::distance(fs::directory_iterator(scratch.path()), {}); }
@@ -109,6 +113,27 @@ TEST_F(Files, OneThatCanNeitherBeUsedNorMovedAsideIsNotSavedOver) {
   EXPECT_FALSE(files.save(noRoomForASuffix, "new"));
   EXPECT_EQ(readFile(scratch.path() / noRoomForASuffix), "what was saved");
   EXPECT_THAT(errors.str(), testing::AllOf(HasSubstr("cannot be moved aside"), HasSubstr("cannot save")));
+}
+
+TEST_F(Files, OneThatFailsToBeReadIsNotSavedOverAtTheLaunch) {
+  // Neither failure says "no such file", so the file is there. The launch saves at once, as a game does.
+  const std::string noRoomForASuffix(NAME_MAX, 'n');
+  const struct {
+    const char* failing;
+    std::string name;
+    std::vector<long> calls;
+  } cases[] = {{"every status", "record", {SYS_newfstatat, SYS_statx}},
+               {"every read, and then the renaming", noRoomForASuffix, {SYS_read}}};
+  for (const auto& row : cases) {
+    ASSERT_TRUE(replaceFile(scratch.path() / row.name, "9999"));
+    const auto launch = [&] {
+      StoredFiles files(scratch.path(), {std::cerr, std::cerr});
+      test::failCalls(row.calls, EIO);
+      std::_Exit(files.load(row.name, understandAll) || files.save(row.name, "2") ? 1 : 0);
+    };
+    EXPECT_EXIT(launch(), testing::ExitedWithCode(0), "cannot save") << row.failing;
+    EXPECT_EQ(readFile(scratch.path() / row.name), "9999") << row.failing;
+  }
 }
 
 TEST_F(Files, TheJsonStoreLoadsTablesOnly) {
