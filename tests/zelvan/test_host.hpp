@@ -65,7 +65,7 @@ struct TestHost {
 
   /// Makes the SDK anew from `services` and `config`, on the same files.
   void launch() {
-    sdk.emplace(app.platform, services, config);
+    sdk = std::make_unique<zelvan::Zelvan>(app.platform, services, config);
     sdk->settings.initSettings("settings");
     sdk->cloud.initCloud(7);
   }
@@ -129,7 +129,8 @@ struct TestHost {
                         .fullScreenAndroidId = "full-id",
                         .videoAppId = "video-id",
                         .shareLink = "https://share.example/"};
-  std::optional<zelvan::Zelvan> sdk;
+  /// On the heap, so that the sanitizers catch a use of it after a callback has destroyed it.
+  std::unique_ptr<zelvan::Zelvan> sdk;
 };
 
 struct SdkTest : testing::Test, TestHost {};

@@ -116,6 +116,37 @@ TEST_F(RestClient, FailsOnEveryKindOfBadAnswerAndKeepsTheLastError) {
   EXPECT_EQ(twitter.getLastError(), "Transferred a partial file");
 }
 
+TEST_F(RestClient, AnyCallbackMayDestroyTheClient) {
+  network.serveRest("statuses/home_timeline.json");
+  for (const std::string ending : {"success", "fail", "busy", "cancel"}) {
+    auto client = std::make_unique<TwitterFacade>(app.platform, http, popup, network.addresses());
+    client->init(consumer, TwitterFacade::Accounts::multiple);
+    std::string heard;
+    const auto hear = [&](const std::string& callback) {
+      return [&, callback] {
+        heard += callback;
+        if (callback == ending) client.reset();
+      };
+    };
+    Arguments arguments{.inAppUserId = ending == "busy" || ending == "cancel" ? "newcomer" : "defaultUser",
+                        .onSuccess = hear("success"),
+                        .onFail = hear("fail"),
+                        .onBusy = hear("busy"),
+                        .onUserCancel = hear("cancel")};
+    if (ending == "fail") {
+      client->getMentionsTimeline(arguments);
+    } else {
+      client->getHomeTimeline(arguments);
+    }
+    if (ending == "busy") client->getHomeTimeline(arguments);
+    if (ending == "cancel") choose("Deny");
+    outcome();
+    EXPECT_EQ(heard, ending);
+    EXPECT_FALSE(client) << ending;
+    EXPECT_FALSE(popup.isOpen()) << ending;
+  }
+}
+
 TEST_F(RestClient, FailsWhenTheServerIsDownOrSilent) {
   const DeadPort down;
   network.serveRest("statuses/home_timeline.json", {.delivery = Delivery::silent});
