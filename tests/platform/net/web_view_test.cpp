@@ -58,11 +58,15 @@ TEST_F(Popup, AsksBeforeEveryAddressAndClosesOnARefusal) {
   EXPECT_FALSE(popup.isOpen());
 }
 
-TEST_F(Popup, ShowsTheEndOfALongHost) {
-  popup.open(*owner, "http://bank.example." + std::string(3000, 'a') + ".localhost:1/",
-             [](const std::string&) { return true; });
-  app.run(2);
-  EXPECT_THAT(overlayTexts(app).at(0), AllOf(StartsWith("...aaa"), EndsWith("a.localhost"), SizeIs(Le(48))));
+TEST_F(Popup, ShowsTheEndOfALongHostInWholeCharacters) {
+  for (const std::string letter : {"a", "ż"}) {
+    std::string name;
+    for (int i = 0; i < 3000; ++i) name += letter;
+    server.serve("/login", redirectTo("http://bank.example." + name + ".localhost:1/"));
+    open("/login");
+    EXPECT_THAT(overlayTexts(app).at(0),
+                AllOf(StartsWith("..." + letter + letter), EndsWith(letter + ".localhost"), SizeIs(Le(48))));
+  }
 }
 
 TEST_F(Popup, TellsOfAPageThatFailsAndReportsBeingClosed) {

@@ -15,7 +15,11 @@ constexpr Color closeColor = rgb(74, 80, 108);
 /// Whose a host is shows at its end, and that must fit beside the button.
 std::string shortened(const std::string& host) {
   constexpr std::size_t longest = 45;
-  return host.size() <= longest ? host : "..." + host.substr(host.size() - longest);
+  if (host.size() <= longest) return host;
+  std::size_t start = host.size() - longest;
+  // From the beginning of a character.
+  while (start < host.size() && (static_cast<unsigned char>(host[start]) & 0xC0) == 0x80) ++start;
+  return "..." + host.substr(start);
 }
 
 }  // namespace
