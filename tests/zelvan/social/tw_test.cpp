@@ -101,10 +101,15 @@ TEST_F(Promotion, MayBeDestroyedWhileItAsksForTheItem) {
 
 TEST_F(Promotion, MovesDamagedSettingsAside) {
   remember("ann");
-  ASSERT_TRUE(platform::replaceFile(documents / "settings.json", R"({"coins":5)"));
-  postAs("New");
-  EXPECT_EQ(platform::readFile(documents / "settings.json.damaged"), R"({"coins":5)");
-  EXPECT_EQ(savedSettings(), R"({"twitterusers":{"New":"logged"}})"_json);
+  // Cut off, and a table that holds no settings.
+  for (const auto& [damaged, name] : {std::pair{R"({"coins":5)", "New"}, std::pair{"[5]", "Newer"}}) {
+    SCOPED_TRACE(damaged);
+    std::filesystem::remove(documents / "settings.json.damaged");
+    ASSERT_TRUE(platform::replaceFile(documents / "settings.json", damaged));
+    postAs(name);
+    EXPECT_EQ(platform::readFile(documents / "settings.json.damaged"), damaged);
+    EXPECT_EQ(savedSettings(), (json{{"twitterusers", {{name, "logged"}}}}));
+  }
 }
 
 TEST_F(Promotion, KeepsTheProfilePictureInsideTheDocuments) {
