@@ -48,7 +48,8 @@ bool AnalogStick::onDrag(const Touch& touch) {
     stage().setFocus(thumb_, touch.id);
     isFocus_ = true;
   }
-  // A finger that came down elsewhere is heard too, once it slides in.
+  // A finger that came down elsewhere is heard too once it slides in, but only the one that came down
+  // here moves or releases the stick.
   if (!isFocus_ || !stage().hasFocus(thumb_, touch.id)) return true;
 
   if (touch.phase == TouchPhase::began || touch.phase == TouchPhase::moved) {

@@ -47,7 +47,7 @@ TEST(HeroJump, FlappyFlapsAtAnyMoment) {
 }
 
 TEST(HeroJump, IsNotCutShortByALedgeThatEndsInsideTheWallItRunsAt) {
-  for (const PixelSize screen : screens) {
+  for (const PixelSize screen : {screens[0], screens[1], screens[2], screens[3], PixelSize{1000, 1000}}) {
     TestLevel rig({.screen = screen});
     rig.enterQuiet(3);
     Player& player = rig.player();
