@@ -87,7 +87,21 @@ HttpClient::~HttpClient() {
 
 HttpResponse HttpClient::fetch(const HttpRequest& request) const {
   HttpTransfer transfer(request, limits_, limits_.answerBytes);
-  return transfer.finish(curl_easy_perform(transfer.handle()));
+  // libcurl's own loop looks at a transfer where nothing moves once a second, and so would let a silence
+  // last a second beyond its limit. This one looks ten times as often.
+  const CurlOwned<CURLM, curl_multi_cleanup> multi(curl_multi_init());
+  if (!multi || curl_multi_add_handle(multi.get(), transfer.handle()) != CURLM_OK) throw std::bad_alloc();
+  int running = 1;
+  while (curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0) {
+    curl_multi_poll(multi.get(), nullptr, 0, 100, nullptr);
+  }
+  CURLcode result = CURLE_FAILED_INIT;
+  int left = 0;
+  while (const CURLMsg* message = curl_multi_info_read(multi.get(), &left)) {
+    if (message->msg == CURLMSG_DONE) result = message->data.result;
+  }
+  curl_multi_remove_handle(multi.get(), transfer.handle());
+  return transfer.finish(result);
 }
 
 void HttpClient::request(const Owner& owner, const HttpRequest& request,
