@@ -80,7 +80,7 @@ int runProgram(std::string_view name, int argc, char** argv,
 
 std::filesystem::path resourceDirectory(std::string_view appName) {
   const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-  const std::filesystem::path beside = programs / "assets";
+  std::filesystem::path beside = programs / "assets";
   if (is_directory(beside)) return beside;
   return (programs / DATA_FROM_PROGRAMS / fmt::format("{}-assets", appName)).lexically_normal();
 }
