@@ -6,14 +6,7 @@ namespace {
 using namespace test;
 using namespace testing;
 
-json entry(const std::string& id) {
-  return {{"fields",
-           {{"product_id", id},
-            {"product_image", "a/b/c/" + id + ".png"},
-            {"name", "N"},
-            {"description", "D"},
-            {"effect", 3}}}};
-}
+json entry(const std::string& id) { return productEntry(id, "a/b/c/" + id + ".png"); }
 
 /// Each starts something whose callback is `destroy`.
 using Start = std::function<void(TestHost&, std::function<void()> destroy)>;

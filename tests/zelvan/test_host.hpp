@@ -12,6 +12,13 @@ namespace test {
 
 using nlohmann::json;
 
+/// A product of the catalogue as the service lists it, with its picture at `image`.
+inline json productEntry(const std::string& id, const std::string& image) {
+  return {
+      {"fields",
+       {{"product_id", id}, {"product_image", image}, {"name", "N"}, {"description", "D"}, {"effect", 3}}}};
+}
+
 /// The services that only a phone has. It notes every call in words; the tests send its events.
 struct Phone final : platform::NetworkStatus, platform::Opener, platform::AdsPlugin, platform::FullScreenAds {
   static const char* nameOf(platform::AdUnit unit) {

@@ -10,12 +10,6 @@ namespace {
 using namespace test;
 using namespace testing;
 
-json entry(const std::string& id, const std::string& image) {
-  return {
-      {"fields",
-       {{"product_id", id}, {"product_image", image}, {"name", "N"}, {"description", "D"}, {"effect", 3}}}};
-}
-
 struct Store : SdkTest {
   void offer(const std::vector<json>& entries) { server.serve("/store/7/", {json(entries).dump()}); }
 
@@ -53,8 +47,9 @@ TEST(Split, GivesTheNonEmptyPiecesOfWholeCharacters) {
 
 TEST_F(Store, NewProductsAreDownloadedSavedAndHandedOverASecondLater) {
   sdk->settings.setSettings("products", {{"known", {{"name", "as it was"}}}}, Persist::yes);
-  offer({entry("known", "a/b/c/known.png"), entry("shield_level.2_time..30.s_effect", "a/b/c/d.png"),
-         entry("sword", "a/b/c/big sword.JPG"), entry("sword", "a/b/c/twin.png")});
+  offer({productEntry("known", "a/b/c/known.png"),
+         productEntry("shield_level.2_time..30.s_effect", "a/b/c/d.png"),
+         productEntry("sword", "a/b/c/big sword.JPG"), productEntry("sword", "a/b/c/twin.png")});
   server.serve("/media/a/b/c/d.png", {"12345"});
   server.serve("/media/a/b/c/big sword.JPG", {.body = "abc", .delivery = Delivery::unsized});
   load();
@@ -86,7 +81,8 @@ TEST_F(Store, NewProductsAreDownloadedSavedAndHandedOverASecondLater) {
 }
 
 TEST_F(Store, ProductWhosePictureFailsIsDroppedAndTriedAgain) {
-  offer({entry("cut", "a/b/c/cut.png"), entry("fine", "a/b/c/fine.png"), entry("lost", "a/b/c/lost.png")});
+  offer({productEntry("cut", "a/b/c/cut.png"), productEntry("fine", "a/b/c/fine.png"),
+         productEntry("lost", "a/b/c/lost.png")});
   server.serve("/media/a/b/c/cut.png", {.body = "half", .delivery = Delivery::cutOff});
   server.serve("/media/a/b/c/fine.png", {"picture"});
   load();
@@ -106,7 +102,7 @@ TEST_F(Store, ProductWhosePictureFailsIsDroppedAndTriedAgain) {
 TEST_F(Store, RecordThatTheHostHoldsOutlastsALaterLoad) {
   sdk->settings.setSettings("products", {{"known", {{"level", 0}}}});
   const json* held = &sdk->settings.getSettings("products")["known"];
-  offer({entry("new", "a/b/c/new.png")});
+  offer({productEntry("new", "a/b/c/new.png")});
   server.serve("/media/a/b/c/new.png", {"picture"});
   load();
   EXPECT_EQ(savedSettings()["products"].size(), 2);
@@ -114,7 +110,7 @@ TEST_F(Store, RecordThatTheHostHoldsOutlastsALaterLoad) {
 }
 
 TEST_F(Store, ProductWhosePictureIsUnderWayAtTheExitIsNotKept) {
-  offer({entry("slow", "a/b/c/slow.png")});
+  offer({productEntry("slow", "a/b/c/slow.png")});
   server.serve("/media/a/b/c/slow.png", {.delivery = Delivery::silent});
   startLoad();
   while (sdk->settings.getSettings("products").empty()) app.run();
@@ -128,7 +124,7 @@ TEST_F(Store, ProductWhosePictureIsUnderWayAtTheExitIsNotKept) {
 }
 
 TEST_F(Store, ProgressCallbackMayDestroyTheSdk) {
-  offer({entry("sword", "a/b/c/sword.png")});
+  offer({productEntry("sword", "a/b/c/sword.png")});
   server.serve("/media/a/b/c/sword.png", {"picture"});
   for (const std::string moment : {"Download starting", "Download progress", "Download complete"}) {
     launch();
@@ -148,14 +144,14 @@ TEST_F(Store, EntriesThatAreMalformedOrNameNoPlainPictureAreSkipped) {
                             json::object(),
                             {{"fields", "x"}},
                             {{"fields", {{"product_id", 1}}}},
-                            entry("x_image.options", "a/b/c/d.png")};
+                            productEntry("x_image.options", "a/b/c/d.png")};
   for (const std::string image : {"a/b/c/options", "a/b/c/settings.json", "a/b/c/twitterFacade.sqlite",
                                   "a/b/c/..", "a/b/c/.hidden.png", "a/b/c/x\\y.png", "a/b/c.png"}) {
-    entries.push_back(entry(image, image));
+    entries.push_back(productEntry(image, image));
   }
-  entries.push_back(entry("nul", std::string("a/b/c/options\0.png", 18)));
+  entries.push_back(productEntry("nul", std::string("a/b/c/options\0.png", 18)));
   const std::size_t faulty = entries.size();
-  entries.push_back(entry("fine", "a/b/c/fine.png"));
+  entries.push_back(productEntry("fine", "a/b/c/fine.png"));
   offer(entries);
   server.serve("/media/a/b/c/fine.png", {"picture"});
   load();
@@ -168,7 +164,7 @@ TEST_F(Store, EntriesThatAreMalformedOrNameNoPlainPictureAreSkipped) {
 TEST_F(Store, UnusableAnswersEndAtOnceWithWhatIsKnown) {
   const json known{{"known", {{"level", 0}}}};
   sdk->settings.setSettings("products", known, Persist::yes);
-  const std::string whole = json::array({entry("new", "a/b/c/d.png")}).dump();
+  const std::string whole = json::array({productEntry("new", "a/b/c/d.png")}).dump();
   const std::string deep = R"([{"fields": {"product_id": "new", "product_image": "a/b/c/d.png", "effect": )" +
                            std::string(200'000, '[') + std::string(200'000, ']') + "}}]";
   for (const Reply& reply : {Reply{"<html>"}, Reply{"{}"}, Reply{whole.substr(0, 40)}, Reply{deep},
