@@ -22,7 +22,7 @@ json toNumber(double value) {
 
 SettingsStore::SettingsStore(const std::filesystem::path& documents, platform::SystemInfo system,
                              const platform::Console& console)
-    : files_(documents, console), system_(std::move(system)) {}
+    : files_(documents, console), system_(std::move(system)), console_(console) {}
 
 void SettingsStore::initSettings(const std::string& name, const json& defaults) {
   if (!defaults.is_object() && !defaults.empty()) {
@@ -66,7 +66,11 @@ double SettingsStore::updateNumberSettings(const std::string& key, double delta,
 
 double SettingsStore::getDisplays(const std::string& key) {
   const std::string counter = "display_" + key;
-  getSettings(counter, 0);
+  if (!getSettings(counter, 0).is_number()) {
+    // The count is the SDK's own: a damaged one must not stop every later launch.
+    console_.warn("{} in {} holds no number; its count starts again from 0", counter, fileName());
+    setSettings(counter, 0);
+  }
   return updateNumberSettings(counter, 1, Persist::yes);
 }
 

@@ -35,7 +35,8 @@ class SettingsStore {
   nlohmann::json& getSettings(const std::string& key, const nlohmann::json& fallback = nullptr);
   /// Adds to a number and gives the sum. Throws std::invalid_argument when the key holds no number.
   double updateNumberSettings(const std::string& key, double delta, Persist persist = Persist::no);
-  /// Counts one more display of something, and gives the count. Throws like `updateNumberSettings`.
+  /// Counts one more display of something, and gives the count. A count that holds no number is
+  /// warned of and starts again from 0.
   double getDisplays(const std::string& key);
   /// Writes the changes that are waiting.
   void save();
@@ -52,6 +53,7 @@ class SettingsStore {
 
   platform::JsonStore files_;
   platform::SystemInfo system_;
+  platform::Console console_;
 
   /// Null until it is opened.
   nlohmann::json settings_;

@@ -84,6 +84,20 @@ TEST_F(Settings, DisplaysAreCountedAcrossLaunches) {
   EXPECT_EQ(saved(), R"({"display_shop":2})");
 }
 
+TEST_F(Settings, ADamagedCountStartsAgainAtEveryLaunchThatFindsIt) {
+  for (const std::string damaged : {R"("x")", "[]", "{}", "true"}) {
+    SCOPED_TRACE(damaged);
+    errors.str("");
+    write(R"({"display_shop":)" + damaged + R"(,"coins":"7"})");
+    store.initSettings("settings");
+    EXPECT_EQ(store.getDisplays("shop"), 1);
+    EXPECT_EQ(saved(), R"({"coins":"7","display_shop":1})");
+    EXPECT_EQ(errors.str(), "display_shop in settings.json holds no number; its count starts again from 0\n");
+  }
+  EXPECT_THAT([this] { store.updateNumberSettings("coins", 1); },
+              ThrowsMessage<std::invalid_argument>(HasSubstr("coins")));
+}
+
 TEST_F(Settings, MisuseIsNamed) {
   const auto unopened = ThrowsMessage<std::logic_error>(HasSubstr("before initSettings"));
   EXPECT_THAT([this] { store.getSettings("k"); }, unopened);
