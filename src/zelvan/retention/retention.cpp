@@ -1,5 +1,6 @@
 #include "zelvan/retention/retention.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zelvan {
@@ -17,9 +18,13 @@ enum class Rating { notAnswered = 0, agreed = 1, declined = 2 };
 bool Retention::dailyBonus(const std::function<void(int)>& callback) {
   const std::int64_t now = platform_.clock().time_since_epoch() / 1s;
   std::int64_t step = storedNumber("dailyBonus", 0);
-  const std::int64_t gap = now - storedNumber("lastUsage", now);
-  std::int64_t timeCap = storedNumber("timeCap", 0) + gap;
-  if (gap == 0) return false;
+  const std::int64_t lastUsage = storedNumber("lastUsage", now);
+  std::int64_t timeCap = storedNumber("timeCap", 0);
+  if (lastUsage == now) return false;
+
+  // A clock that went back says only that it was wrong: that is no time at all.
+  const std::int64_t gap = std::max(now - lastUsage, std::int64_t{0});
+  timeCap += gap;
 
   if (gap > resetGapSeconds) timeCap = step = 0;
   const auto reached = static_cast<int>(timeCap / stepSeconds % steps);

@@ -18,7 +18,9 @@ TEST_F(Bonus, RisesEveryTwentyThreeHoursAndStartsOverAfterThirty) {
   };
   for (const Call& call :
        {Call{0h, {}, 0, 0h}, Call{23h, {}, 0, 23h}, Call{1h, 1, 1, 24h}, Call{0h, {}, 1, 24h},
-        Call{1h, {}, 1, 25h}, Call{30h, 2, 2, 55h}, Call{30h + 1s, {}, 0, 0h}, Call{24h, 1, 1, 24h}}) {
+        Call{1h, {}, 1, 25h}, Call{30h, 2, 2, 55h}, Call{30h + 1s, {}, 0, 0h}, Call{24h, 1, 1, 24h},
+        // A clock set years ahead for one launch, then put right.
+        Call{-1h, {}, 1, 24h}, Call{87600h, {}, 0, 0h}, Call{-87600h, {}, 0, 0h}, Call{24h, 1, 1, 24h}}) {
     app.now += call.gap;
     launch();
     std::optional<int> granted;
