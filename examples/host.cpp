@@ -1,5 +1,6 @@
 // A host of the SDK: it counts its launches, lists the service's products and shows an ad. Escape brings
-// up the exit prompt. With --headless it opens no window, and ends once the products are listed.
+// up the exit prompt. With --headless it opens no window, and ends once the products are listed. What stops
+// it, such as another host on the same documents, is told in one line.
 
 #include <iostream>
 #include <string>
@@ -11,8 +12,9 @@
 #include "zelvan/desktop_services.hpp"
 #include "zelvan/zelvan.hpp"
 
-int main(int argc, char** argv) {
-  std::vector<std::string> arguments(argv + 1, argv + argc);
+namespace {
+
+int host(std::vector<std::string> arguments) {
   const bool headless = std::erase(arguments, "--headless") > 0;
   const auto server = arguments.size() == 2 ? platform::parseUrl(arguments[1]) : std::nullopt;
   if (!server) {
@@ -55,4 +57,16 @@ int main(int argc, char** argv) {
   });
 
   backend.run(app);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return host({argv + 1, argv + argc});
+  } catch (const std::exception& error) {
+    std::cerr << "zelvan-host: " << error.what() << '\n';
+    return 1;
+  }
 }

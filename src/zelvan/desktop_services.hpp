@@ -8,14 +8,17 @@
 #include "platform/services/panel_popups.hpp"
 #include "platform/services/stored_notifications.hpp"
 #include "platform/services/web/text_web_view.hpp"
+#include "platform/storage/files.hpp"
 #include "zelvan/core/services.hpp"
 
 namespace zelvan {
 
 /// The desktop form of every service that the SDK uses. The platform must outlive it.
 struct DesktopServices {
+  /// Throws std::runtime_error when another host, or the game, runs on the same documents.
   explicit DesktopServices(platform::Platform& platform, const platform::HttpLimits& limits = {})
-      : http(platform.overlay, limits),
+      : documents(platform.directories.documents, platform.console),
+        http(platform.overlay, limits),
         alerts(platform),
         popups(platform),
         notifications(platform),
@@ -30,6 +33,9 @@ struct DesktopServices {
             &webViews, &opener,  &adsPlugin, &fullScreenAds};
   }
 
+  /// The SDK loads its files at launch and writes them whole, so two hosts would erase each other's saves.
+  /// Taken before any other service reads a file.
+  platform::DirectoryLock documents;
   platform::HttpClient http;
   platform::DesktopNetworkStatus network;
   platform::PanelAlerts alerts;
