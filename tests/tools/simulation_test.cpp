@@ -1,13 +1,19 @@
 #include "sim/simulation.hpp"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <spawn.h>
+#include <sys/wait.h>
 
+#include <csignal>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "game/level/enemies/spawning.hpp"
 #include "game/level/level_scene.hpp"
+#include "platform/core/temporary_directory.hpp"
 #include "sim/dump.hpp"
 
 namespace {
@@ -89,6 +95,58 @@ TEST_F(Simulator, NothingEndsAnImmortalPlay) {
   start({.scene = "level2", .immortal = true});
   runFor(3min);
   EXPECT_THAT(visited, testing::ElementsAre("level2"));
+}
+
+/// Starts the program with SIGINT and SIGTERM at their defaults, and its output thrown away.
+pid_t startSimulator(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv{const_cast<char*>(SIMULATOR)};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t signals;
+  sigemptyset(&signals);
+  posix_spawnattr_setsigmask(&attributes, &signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  posix_spawnattr_setsigdefault(&attributes, &signals);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t child = 0;
+  const int error = posix_spawn(&child, SIMULATOR, &files, &attributes, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&files);
+  posix_spawnattr_destroy(&attributes);
+  if (error != 0) throw std::system_error(error, std::generic_category(), SIMULATOR);
+  return child;
+}
+
+/// Whether `condition` came true before `limit`, looking every 10 ms.
+bool within(std::chrono::seconds limit, const std::function<bool()>& condition) {
+  for (const auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(10ms);
+  }
+  return condition();
+}
+
+TEST(SimulatorProgram, EndsAtOnceOnSigintOrSigtermAsAnyProgramDoes) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    const TemporaryDirectory documents;
+    // Hours of an immortal play, where enemies pile up.
+    const pid_t child = startSimulator(
+        {"--scene", "level2", "--immortal", "--frames", "10000000", "--documents", documents.path()});
+    // The record is written once the program has started up.
+    EXPECT_TRUE(within(60s, [&] { return std::filesystem::exists(documents.path() / "options"); }));
+    kill(child, signal);
+    int status = 0;
+    if (!within(10s, [&] { return waitpid(child, &status, WNOHANG) == child; })) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+    }
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << strsignal(signal);
+  }
 }
 
 TEST_F(Simulator, APositionThatIsNotFiniteFailsTheRun) {

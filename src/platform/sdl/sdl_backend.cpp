@@ -9,9 +9,19 @@
 #include "platform/sdl/sdl_window.hpp"
 
 namespace platform {
+namespace {
+
+/// SDL turns SIGINT and SIGTERM into a quit event, which only the loop of a window reads. It would
+/// do so at the first subsystem, which may be the sound's, so a headless backend says no beforehand.
+WindowConfig keepingSignals(WindowConfig config) {
+  if (config.headless) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  return config;
+}
+
+}  // namespace
 
 SdlBackend::SdlBackend(WindowConfig config)
-    : config_(std::move(config)),
+    : config_(keepingSignals(std::move(config))),
       video_(config_.headless ? nullptr : std::make_unique<SdlVideo>(false)),
       images_(std::make_unique<SdlImages>()),
       typesetter_(std::make_unique<SdlTypesetter>()),
