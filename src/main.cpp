@@ -20,7 +20,8 @@ constexpr std::string_view help = R"(Usage: skarnel [--window WxH] [--fullscreen
   --documents DIR  where the saved record is kept ($XDG_DATA_HOME/skarnel)
   --help           show this text
 
-Drag the joystick to run. Space or A jumps; C or B fires.
+Drag the joystick to run. The button A on the screen or the space bar jumps;
+the button B or the key C fires.
 )";
 
 void play(CommandLine& commandLine) {
