@@ -89,7 +89,9 @@ TEST_F(Frame, ATweenStartsFromWhatItFindsAfterItsDelayAndEndsExactly) {
   EXPECT_EQ(box.alpha, 0.5) << "a tween that is started during a pause runs";
 
   scene.tweens.resumeAll();
-  run(15);
+  run(5);
+  EXPECT_NEAR(box.x, 100 - 99.7 * 2 / 3, 1e-9) << "a paused tween goes on from where it stood";
+  run(10);
   EXPECT_EQ(box.x, 0.3);
   EXPECT_EQ(box.yScale, 1.2);
 
