@@ -78,10 +78,15 @@ TEST_F(Input, FocusHoldsOneFingerAndLeavesTheOthersFree) {
                                    "button cancelled", "button began"));
 }
 
-TEST_F(Input, ADragOrATouchFromElsewhereIsNoTap) {
+TEST_F(Input, AFingerMayStrayALittleButADragOrATouchFromElsewhereIsNoTap) {
   listen(addRect(scene.view, {}, {400, 400}), "zone").onTouch = nullptr;
   press({});
-  slide({150, 0});
+  slide({30, 40});
+  lift({30, 40});
+  EXPECT_THAT(heard(), ElementsAre("zone tap"));
+
+  press({});
+  slide({0, 70});
   lift({});
   press({205, 0});
   lift({195, 0});
