@@ -1,8 +1,12 @@
 #include "platform/net/http.hpp"
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <thread>
 
 #include "platform/net/tcp_probe.hpp"
 #include "support/http_server.hpp"
@@ -62,6 +66,52 @@ TEST_F(Http, AnswersInALaterFrameUnlessTheOwnerHasEnded) {
   EXPECT_THAT(answers, ElementsAre("hello"));
 }
 
+/// A loopback port that takes every connection and never answers.
+class Listener {
+ public:
+  Listener() : socket_(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    socklen_t length = sizeof address;
+    if (bind(socket_, generic, length) != 0 || getsockname(socket_, generic, &length) != 0 ||
+        listen(socket_, 64) != 0) {
+      throw std::runtime_error("No free loopback port");
+    }
+    port_ = ntohs(address.sin_port);
+  }
+  Listener(const Listener&) = delete;
+  Listener& operator=(const Listener&) = delete;
+  ~Listener() {
+    for (const int connection : connections_) close(connection);
+    close(socket_);
+  }
+
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+  /// Lets the client work and takes the connections that it opens, until there are `count` or `time` is over.
+  std::size_t takeConnections(HttpClient& http, std::size_t count, std::chrono::milliseconds time) {
+    for (const auto end = std::chrono::steady_clock::now() + time;
+         connections_.size() < count && std::chrono::steady_clock::now() < end;) {
+      http.poll();
+      const int connection = accept(socket_, nullptr, nullptr);
+      if (connection >= 0) {
+        connections_.push_back(connection);
+      } else {
+        std::this_thread::sleep_for(1ms);
+      }
+    }
+    return connections_.size();
+  }
+  void hangUpOne() {
+    close(connections_.back());
+    connections_.pop_back();
+  }
+
+ private:
+  int socket_;
+  int port_ = 0;
+  std::vector<int> connections_;
+};
+
 TEST_F(Http, AnswersMoreRequestsThanItRunsAtOnce) {
   server.serve("/", {"hello"});
   int answered = 0;
@@ -70,6 +120,17 @@ TEST_F(Http, AnswersMoreRequestsThanItRunsAtOnce) {
   }
   settle(http);
   EXPECT_EQ(answered, 20);
+
+  // Sixteen wait for a server that never answers; the next begins when one of them ends.
+  Listener silent;
+  int failed = 0;
+  for (int i = 0; i < 20; ++i) http.request(owner, {silent.url()}, [&](const HttpResponse&) { ++failed; });
+  EXPECT_EQ(silent.takeConnections(http, 16, 10s), 16);
+  EXPECT_EQ(silent.takeConnections(http, 17, 200ms), 16);
+  silent.hangUpOne();
+  EXPECT_EQ(silent.takeConnections(http, 16, 10s), 16);
+  EXPECT_EQ(silent.takeConnections(http, 17, 200ms), 16);
+  EXPECT_EQ(failed, 1);
 }
 
 TEST_F(Http, BrokenOrForbiddenExchangesGiveNoAnswer) {
