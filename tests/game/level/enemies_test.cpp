@@ -174,6 +174,37 @@ TEST(EnemyDeath, LeavesChipsThatCrossTheEdgeAndThenGo) {
   EXPECT_EQ(level.physics.bodyCount(), bodies);
 }
 
+TEST(EnemyDeath, ChipsGoOnTimeInAPauseUnlessTheyHadBegunToFade) {
+  TestLevel rig;
+  LevelState& level = rig.enterQuiet(1);
+  const std::size_t objects = level.sceneview.size();
+  const auto fading = [&rig] {
+    std::vector<double> alphas;
+    for (const Actor* chip : rig.all(Typ::particle)) alphas.push_back(chip->alpha);
+    return alphas;
+  };
+  const auto halfFaded =
+      testing::AllOf(testing::SizeIs(12), testing::Each(testing::AllOf(testing::Gt(0.3), testing::Lt(0.7))));
+
+  destroy(level, rig.putEnemy(none, {600, 900}));
+  rig.runFor(200ms);
+  rig.togglePause();
+  rig.runFor(1050ms);
+  EXPECT_THAT(fading(), halfFaded);
+  rig.runFor(300ms);
+  EXPECT_EQ(level.sceneview.size(), objects);
+
+  rig.togglePause();
+  destroy(level, rig.putEnemy(none, {600, 900}));
+  rig.runFor(1250ms);
+  rig.togglePause();
+  rig.runFor(3s);
+  EXPECT_THAT(fading(), halfFaded);
+  rig.togglePause();
+  rig.runFor(300ms);
+  EXPECT_EQ(level.sceneview.size(), objects);
+}
+
 TEST(EnemyHitPoints, ShowAsIconsOverItsHead) {
   TestLevel rig;
   LevelState& level = rig.enterQuiet(1);
