@@ -9,9 +9,9 @@ namespace {
 
 void addQuote(Group& content, double width, const std::string& message) {
   constexpr double padding = 40;
-  const Text& quote = addText(content, {}, message,
-                              {.size = 60, .color = panel_colors::text, .wrapWidth = width - 2 * padding});
-  auto& box = content.add<Shape>(Vec2{}, Size{width, quote.bounds().height() + 2 * padding}, 14);
+  const TextStyle style{.size = 60, .color = panel_colors::text, .wrapWidth = width - 2 * padding};
+  const double textHeight = addText(content, {}, message, style).bounds().height();
+  auto& box = content.add<Shape>(Vec2{}, Size{width, textHeight + 2 * padding}, 14);
   box.fill.color = panel_colors::raised;
   box.toBack();
 }
