@@ -30,8 +30,9 @@ class Group : public Node {
   /// children; one that has been removed by its turn is left out.
   template <class Visit>
   void forEachChild(Visit visit) const {
-    std::vector<Node*> present(children_.size());
-    for (std::size_t i = 0; i < present.size(); ++i) present[i] = children_[i].get();
+    std::vector<Node*> present;
+    present.reserve(children_.size());
+    for (const auto& child : children_) present.push_back(child.get());
     for (Node* child : present) {
       if (child->alive()) visit(*child);
     }
