@@ -42,7 +42,8 @@ class Room {
   const std::optional<std::string>& subscribeAddress() const { return subscribeAddress_; }
   bool connected() const { return client_.connected(); }
 
-  /// First hands the waiting messages to the callback, which may use the room and even destroy it.
+  /// First hands the waiting messages that the client takes in (see `platform::MqttClient::poll`) to the
+  /// callback, which may use the room and even destroy it.
   bool publish(const nlohmann::json& data);
   /// Without a topic, to the room's own.
   bool subscribe(std::optional<std::string> topic = {});
