@@ -191,6 +191,9 @@ class MqttClient::Session {
     messageRead_ = false;
     const int status = mosquitto_loop_read(handle(), 1);
     if (packet_ && (!packet_->message || messageRead_)) packet_.reset();
+    // The library takes the end of the connection inside a packet's body for a system error with no
+    // error number, whose text would be "Success".
+    if (status == MOSQ_ERR_ERRNO && errno == 0) return MOSQ_ERR_CONN_LOST;
     return status;
   }
 

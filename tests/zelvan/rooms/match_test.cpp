@@ -347,5 +347,21 @@ TEST_F(RoomsOnARogueBroker, NoticeABrokerThatHangsUpInAHeader) {
   EXPECT_THAT(out.str(), EndsWith("MQTT publish: The client is not connected.\n"));
 }
 
+TEST_F(RoomsOnARogueBroker, SayThatTheConnectionWasLostWhenTheBrokerHangsUpInAPacketWhileTheyWait) {
+  const std::string message = test::publishPacket("mainroom", std::string(1000, 'm'));
+  // What comes before the hang-up: the start of the answer's body, or of a message's.
+  const std::vector<std::function<std::string(const std::string&)>> starts = {
+      [](const std::string& subscribe) { return test::subackFor(subscribe).substr(0, 3); },
+      [&](const std::string&) { return message.substr(0, 100); }};
+  for (const auto& start : starts) {
+    test::RogueBroker rogue([&](test::BrokerSide& client) {
+      if (client.send(start(client.receive()))) client.hangUp();
+    });
+    Room room(console, at(rogue));
+    EXPECT_FALSE(room.subscribe());
+    EXPECT_THAT(std::exchange(out, {}).str(), EndsWith("MQTT subscribe: The connection was lost.\n"));
+  }
+}
+
 }  // namespace
 }  // namespace zelvan::match
