@@ -114,6 +114,8 @@ class MqttClient::Session {
     return message;
   }
 
+  std::size_t waitingMessages() const { return inbox_.size(); }
+
  private:
   static Session& of(void* self) { return *static_cast<Session*>(self); }
 
@@ -309,6 +311,8 @@ std::optional<MqttMessage> MqttClient::nextMessage() {
   if (!session_) return std::nullopt;
   return session_->nextMessage();
 }
+
+std::size_t MqttClient::waitingMessages() const { return session_ ? session_->waitingMessages() : 0; }
 
 MqttClient::Error MqttClient::perform(std::string_view operation,
                                       const std::function<Error(Session&)>& action) {

@@ -59,6 +59,8 @@ class MqttClient {
   void poll();
   /// The oldest message that was taken in and not yet handed out.
   std::optional<MqttMessage> nextMessage();
+  /// How many messages were taken in and not yet handed out.
+  std::size_t waitingMessages() const;
 
  private:
   class Session;

@@ -51,7 +51,9 @@ bool Room::deliverWaitingMessages() {
   client_.poll();
   const platform::Owner delivery;
   delivery_ = delivery.lifetime();
-  while (callback_) {
+  // Only these: a call of the callback that waits on the broker takes in more, which keep for the next
+  // publish, or a flood could hold this one here for ever.
+  for (std::size_t waiting = client_.waitingMessages(); waiting > 0 && callback_; --waiting) {
     const std::optional<platform::MqttMessage> message = client_.nextMessage();
     if (!message) break;
     (*callback)(message->topic, message->text);

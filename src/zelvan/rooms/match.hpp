@@ -43,7 +43,8 @@ class Room {
   bool connected() const { return client_.connected(); }
 
   /// First hands the waiting messages that the client takes in (see `platform::MqttClient::poll`) to the
-  /// callback, which may use the room and even destroy it.
+  /// callback, which may use the room and even destroy it. What the callback's own calls take in waits for
+  /// the next publish.
   bool publish(const nlohmann::json& data);
   /// Without a topic, to the room's own.
   bool subscribe(std::optional<std::string> topic = {});

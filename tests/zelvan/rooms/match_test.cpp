@@ -347,6 +347,34 @@ TEST_F(RoomsOnARogueBroker, NoticeABrokerThatHangsUpInAHeader) {
   EXPECT_THAT(out.str(), EndsWith("MQTT publish: The client is not connected.\n"));
 }
 
+TEST_F(RoomsOnARogueBroker, HandOutAtEachPublishOnlyWhatWaitedBeforeTheCallbackRan) {
+  // Each subscribe of the callback meets the next message ahead of its answer, as in a flood.
+  constexpr int rounds = 5;
+  test::RogueBroker rogue([](test::BrokerSide& client) {
+    if (!client.send(test::subackFor(client.receive()) + test::publishPacket("mainroom", "0"))) return;
+    for (int number = 1; number <= rounds; ++number) {
+      std::string subscribe;
+      // Past the room's own publishes.
+      while (!(subscribe = client.receive()).empty() && subscribe[0] != '\x82') {
+      }
+      if (!client.send(test::publishPacket("mainroom", std::to_string(number)) + test::subackFor(subscribe)))
+        return;
+    }
+    stayUntilTheClientLeaves(client);
+  });
+  std::optional<Room> room;
+  room.emplace(console, Options{.server = "127.0.0.1",
+                                .port = rogue.port(),
+                                .callback = [&](const std::string&, const std::string& text) {
+                                  heard.push_back(text);
+                                  if (text != std::to_string(rounds)) room->subscribe("lobby");
+                                }});
+  ASSERT_TRUE(room->subscribe());
+
+  EXPECT_THAT(publishUntil(*room, [&] { return heard.size() > rounds || !room->connected(); }), Each(Le(1)));
+  EXPECT_THAT(heard, ElementsAre("0", "1", "2", "3", "4", "5"));
+}
+
 TEST_F(RoomsOnARogueBroker, SayThatTheConnectionWasLostWhenTheBrokerHangsUpInAPacketWhileTheyWait) {
   const std::string message = test::publishPacket("mainroom", std::string(1000, 'm'));
   // What comes before the hang-up: the start of the answer's body, or of a message's.
