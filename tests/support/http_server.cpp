@@ -165,20 +165,30 @@ std::vector<std::string> HttpServer::targets() const {
   return targets;
 }
 
-DeadPort::DeadPort(Manner manner) : sockets_{socket(AF_INET, SOCK_STREAM, 0)} {
+LoopbackSocket bindLoopback(int type) {
+  const int socket = ::socket(AF_INET, type, 0);
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   auto* generic = reinterpret_cast<sockaddr*>(&address);
   socklen_t length = sizeof address;
-  if (bind(sockets_[0], generic, length) != 0 || getsockname(sockets_[0], generic, &length) != 0) {
+  if (bind(socket, generic, length) != 0 || getsockname(socket, generic, &length) != 0) {
+    close(socket);
     throw std::runtime_error("No free loopback port");
   }
-  port_ = ntohs(address.sin_port);
+  return {socket, ntohs(address.sin_port)};
+}
+
+DeadPort::DeadPort(Manner manner) {
+  const LoopbackSocket bound = bindLoopback();
+  sockets_.push_back(bound.socket);
+  port_ = bound.port;
   if (manner == Manner::refuses) return;
 
   // Once the queue of a listening socket is full, further attempts get no answer.
   sockets_.push_back(socket(AF_INET, SOCK_STREAM, 0));
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port_), .sin_addr = {htonl(INADDR_LOOPBACK)}};
   pollfd queued{.fd = sockets_[0], .events = POLLIN};
-  if (listen(sockets_[0], 0) != 0 || connect(sockets_[1], generic, length) != 0 ||
+  if (listen(sockets_[0], 0) != 0 ||
+      connect(sockets_[1], reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
       poll(&queued, 1, -1) != 1) {
     throw std::runtime_error("Cannot fill the queue of a port");
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/socket.h>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -76,6 +78,14 @@ class HttpServer {
   struct State;
   std::unique_ptr<State> state_;
 };
+
+/// A TCP socket of that type bound to a free loopback port, which it does not yet listen on.
+struct LoopbackSocket {
+  int socket;
+  int port;
+};
+/// Throws when there is no free port.
+LoopbackSocket bindLoopback(int type = SOCK_STREAM);
 
 /// A loopback port that is held for as long as this object lives, and takes no connection.
 class DeadPort {

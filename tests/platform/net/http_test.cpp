@@ -1,7 +1,6 @@
 #include "platform/net/http.hpp"
 
 #include <gmock/gmock.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -69,15 +68,11 @@ TEST_F(Http, AnswersInALaterFrameUnlessTheOwnerHasEnded) {
 /// A loopback port that takes every connection and never answers.
 class Listener {
  public:
-  Listener() : socket_(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    socklen_t length = sizeof address;
-    if (bind(socket_, generic, length) != 0 || getsockname(socket_, generic, &length) != 0 ||
-        listen(socket_, 64) != 0) {
-      throw std::runtime_error("No free loopback port");
-    }
-    port_ = ntohs(address.sin_port);
+  Listener() {
+    const test::LoopbackSocket bound = test::bindLoopback(SOCK_STREAM | SOCK_NONBLOCK);
+    socket_ = bound.socket;
+    port_ = bound.port;
+    if (listen(socket_, 64) != 0) throw std::runtime_error("Cannot listen on a loopback port");
   }
   Listener(const Listener&) = delete;
   Listener& operator=(const Listener&) = delete;
@@ -107,7 +102,7 @@ class Listener {
   }
 
  private:
-  int socket_;
+  int socket_ = -1;
   int port_ = 0;
   std::vector<int> connections_;
 };

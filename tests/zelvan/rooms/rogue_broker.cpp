@@ -1,10 +1,11 @@
 #include "zelvan/rooms/rogue_broker.hpp"
 
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <stdexcept>
+
+#include "support/http_server.hpp"
 
 namespace test {
 namespace {
@@ -77,16 +78,13 @@ std::string subackFor(std::string_view subscribe) {
 }
 
 RogueBroker::RogueBroker(Script script) {
-  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  auto* generic = reinterpret_cast<sockaddr*>(&address);
-  socklen_t size = sizeof address;
-  listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (bind(listener_, generic, size) != 0 || listen(listener_, 1) != 0 ||
-      getsockname(listener_, generic, &size) != 0) {
+  const LoopbackSocket bound = bindLoopback(SOCK_STREAM | SOCK_CLOEXEC);
+  listener_ = bound.socket;
+  port_ = bound.port;
+  if (listen(listener_, 1) != 0) {
     close(listener_);
-    throw std::runtime_error("The rogue broker finds no port");
+    throw std::runtime_error("The rogue broker cannot listen");
   }
-  port_ = ntohs(address.sin_port);
   thread_ = std::thread([this, script = std::move(script)] {
     connection_ = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
     if (connection_ < 0) return;
