@@ -29,6 +29,11 @@ constexpr int receiveBuffer = 1 << 20;
 constexpr unsigned publishType = 3;
 constexpr unsigned qualityOfServiceBits = 0x06;
 
+/// The refusal of an operation on a closed connection, with the reason why this end closed it, if it did.
+std::string notConnected(const MqttClient::Error& ending) {
+  return ending ? fmt::format("The client is not connected: {}", *ending) : "The client is not connected.";
+}
+
 MqttClient::Error errorOf(int status) {
   if (status == MOSQ_ERR_SUCCESS) return std::nullopt;
   return mosquitto_strerror(status);
@@ -228,7 +233,7 @@ class MqttClient::Session {
           case Intake::ready: status = takeIn(); break;
           // The rest of a header or of a short packet is on its way.
           case Intake::waiting: await(0, std::chrono::milliseconds(1)); break;
-          case Intake::refused: return fmt::format("The client is not connected: {}", *ending_);
+          case Intake::refused: return notConnected(ending_);
         }
       }
       if (status != MOSQ_ERR_SUCCESS) return failure(status);
@@ -316,12 +321,7 @@ std::size_t MqttClient::waitingMessages() const { return session_ ? session_->wa
 
 MqttClient::Error MqttClient::perform(std::string_view operation,
                                       const std::function<Error(Session&)>& action) {
-  Error error = "The client is not connected.";
-  if (connected()) {
-    error = action(*session_);
-  } else if (session_ && session_->ending()) {
-    error = fmt::format("The client is not connected: {}", *session_->ending());
-  }
+  const Error error = connected() ? action(*session_) : notConnected(session_ ? session_->ending() : Error());
   if (!error) return std::nullopt;
   return fmt::format("MQTT {}: {}", operation, *error);
 }
